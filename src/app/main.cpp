@@ -1,6 +1,4 @@
-#include "engine/core/Log.h"
+#include "app/Args.h"
+#include "app/Game.h"
 
-int main(int, char**) {
-  eng::log::info("vardel starting");
-  return 0;
-}
+int main(int argc, char** argv) { return app::run(app::parseArgs(argc, argv)); }

@@ -1,0 +1,19 @@
+#pragma once
+#include "app/Args.h"
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+// Registers the game's scenes by build index (0 loading, 1 menu, 2 battle,
+// 4 the two-team content).
+void registerScenes(eng::World& world);
+// Registers the engine start hooks of the game's persistent services.
+void registerStartHooks(eng::World& world);
+
+// Runs the game until it quits (or for args.frames frames); the exit code.
+int run(const Args& args);
+
+}  // namespace app
