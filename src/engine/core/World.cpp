@@ -48,6 +48,9 @@ World::~World() {
   for (auto& r : routines_)
     if (r->top) r->top.destroy();
   routines_.clear();
+  for (auto& h : hooks_) h.clear();
+  services_.clear();
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   prefs_.commit();
   g_current = previous_;
 }

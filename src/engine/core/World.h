@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -105,6 +106,27 @@ class World {
   DeviceClock& clock() { return *clock_; }
   void setClock(std::unique_ptr<DeviceClock> clock) { clock_ = std::move(clock); }
   ObjectTable& objectTable() { return table_; }
+
+  // Engine systems owned by the world (input, renderer, physics, audio,
+  // tweens): made on first use, destroyed after every object is gone.
+  template <class T> T& service() {
+    if (T* t = findService<T>()) return *t;
+    auto owned = std::make_shared<T>();
+    T* raw = owned.get();
+    services_[std::type_index(typeid(T))] = owned;
+    serviceOrder_.push_back(owned);
+    return *raw;
+  }
+  template <class T> T* findService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T> T& setService(std::shared_ptr<T> s) {
+    T* raw = s.get();
+    services_[std::type_index(typeid(T))] = s;
+    serviceOrder_.push_back(std::move(s));
+    return *raw;
+  }
   const WorldConfig& config() const { return config_; }
   uint64_t fixedStepCount() const { return fixedSteps_; }
 
@@ -176,6 +198,8 @@ class World {
 
   std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
   std::vector<std::function<void()>> startHooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> serviceOrder_;  // destroyed newest first
   bool startHooksRan_ = false;
   double fixedAccumulator_ = 0;
   uint64_t fixedSteps_ = 0;
