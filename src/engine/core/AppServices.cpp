@@ -277,7 +277,7 @@ std::filesystem::path dataDir() {
   if (!gDataDirOverride.empty()) {
     dir = gDataDirOverride;
   } else if (std::string xdg = env("XDG_DATA_HOME"); !xdg.empty() && fs::path(xdg).is_absolute()) {
-    // The XDG specification says a relative value is to be ignored.
+    // XDG base-directory rules: a relative value is to be ignored.
     dir = fs::path(xdg) / "vardel";
   } else if (fs::path home = homeDir(); !home.empty()) {
     dir = home / ".local" / "share" / "vardel";
