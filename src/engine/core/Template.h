@@ -14,6 +14,9 @@ class SceneObject;
 // An object template: a named builder that makes a fresh object hierarchy.
 // Instantiating runs the builder, then wakes the new objects.
 struct Template {
+  Template() = default;
+  Template(std::string n, std::function<void(SceneObject&)> b, bool startActive = true)
+      : name(std::move(n)), build(std::move(b)), active(startActive) {}
   std::string name;
   std::function<void(SceneObject&)> build;
   bool active = true;         // the active flag copies start with

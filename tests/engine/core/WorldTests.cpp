@@ -80,7 +80,7 @@ TEST_F(WorldTest, ObjectsMadeDuringAwakeAndStartJoinTheLoopInOrder) {
 }
 
 TEST_F(WorldTest, TemplateInstantiateWakesSynchronouslyAfterTheBuilderRan) {
-  const eng::Template* t = world.templates().add({.name = "Unit", .build = [](eng::SceneObject& o) {
+  const eng::Template* t = world.templates().add({"Unit", [](eng::SceneObject& o) {
                                                     o.addComponent<Probe>("u1");
                                                     auto& child = eng::world().createObject("Child", &o.transform());
                                                     child.addComponent<Probe>("u2");
@@ -96,7 +96,7 @@ TEST_F(WorldTest, TemplateInstantiateWakesSynchronouslyAfterTheBuilderRan) {
 }
 
 TEST_F(WorldTest, InactiveTemplateWakesOnFirstActivation) {
-  eng::Template t{.name = "Sleeper", .build = [](eng::SceneObject& o) { o.addComponent<Probe>("s"); }, .active = false};
+  eng::Template t{"Sleeper", [](eng::SceneObject& o) { o.addComponent<Probe>("s"); }, false};
   auto& o = world.instantiate(t);
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(o.activeInHierarchy());
