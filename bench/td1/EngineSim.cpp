@@ -50,7 +50,8 @@ void Td1Level::retire(Td1Projectile& p) {
 
 void Td1Enemy::awake() {
   level_ = &level();
-  seg_ = advanceSegment(map().lanes[lane_], s_, 0);
+  lane_ = &map().lanes[laneIndex_];
+  seg_ = advanceSegment(*lane_, s_, 0);
   place();
 }
 
@@ -58,7 +59,7 @@ void Td1Enemy::onEnable() { level_->enemies.add(*this); }
 void Td1Enemy::onDisable() { level_->enemies.remove(*this); }
 
 void Td1Enemy::place() {
-  const Vec p = lanePoint(map().lanes[lane_], s_, seg_);
+  const Vec p = lanePoint(*lane_, s_, seg_);
   transform().setLocalPosition({p.x, p.y, 0});
 }
 
@@ -71,13 +72,12 @@ void Td1Enemy::respawn() {
 }
 
 void Td1Enemy::update() {
-  const Lane& lane = map().lanes[lane_];
   s_ += kEnemySpeed * frameDelta();
-  if (s_ >= lane.length) {
+  if (s_ >= lane_->length) {
     ++level_->counts.leaks;
     respawn();
   }
-  seg_ = advanceSegment(lane, s_, seg_);
+  seg_ = advanceSegment(*lane_, s_, seg_);
   place();
 }
 

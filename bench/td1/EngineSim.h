@@ -38,7 +38,7 @@ struct Td1Level {
 
 class Td1Enemy final : public eng::Component {
  public:
-  Td1Enemy(int slot, int lane, double s) : slot_(slot), lane_(lane), s_(s) {}
+  Td1Enemy(int slot, int lane, double s) : slot_(slot), laneIndex_(lane), s_(s) {}
 
   int slot() const { return slot_; }
   int generation() const { return gen_; }
@@ -57,8 +57,9 @@ class Td1Enemy final : public eng::Component {
   void place();
 
   Td1Level* level_ = nullptr;
+  const Lane* lane_ = nullptr;
   int slot_;
-  int lane_;
+  int laneIndex_;
   double s_;
   int seg_ = 0;
   int hp_ = kEnemyHp;

@@ -10,7 +10,8 @@ namespace {
 double centreX(int i) { return i * 40.0 / 19.0; }
 double centreY(int k, int i) { return 10.0 * k + 3.0 * std::sin(i * 0.7 + k); }
 
-Map build() {
+// Out of line: inlined, its large frame would be set up on every map() call.
+[[gnu::noinline]] Map build() {
   Map m{};
   constexpr double offsets[3] = {-0.25, 0.0, 0.25};
   for (int k = 0; k < kPaths; ++k) {
