@@ -1,0 +1,274 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <ranges>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "foundation/DateTime.h"
+#include "foundation/Dictionary.h"
+#include "foundation/EnumReflection.h"
+#include "foundation/FoundationServices.h"
+
+// Raised by ToDateTimeCached for a text that is no date.
+class DateFormatError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The game's utility belt: enumeration names and their parse, random picks and
+// shuffles, positions in dictionaries.
+class ExtensionMethods {
+ public:
+  // ---- Enumeration names
+
+  // The declared name of the value, letter case as declared; the decimal
+  // number for a value no member has. The text is made once per value and
+  // shared by every caller (no allocation after the first call).
+  template <ReflectedEnum E>
+  static const std::string& ToStringCached(E value) {
+    using U = std::underlying_type_t<E>;
+    const auto& names = enum_detail::EnumNames<E>::get();
+    if (const std::string* name = names.nameOf(static_cast<U>(value))) return *name;
+    return names.unnamed(static_cast<U>(value));
+  }
+
+  // Reads a name back: letter case and surrounding blanks ignored, a decimal
+  // number taken as it is, names joined by commas united. Anything else falls
+  // back to the member named NONE in any letter case; an enumeration without
+  // one raises EnumParseError.
+  template <ReflectedEnum T>
+  static T ToEnum(std::string_view value) {
+    if (auto parsed = enum_detail::tryParse<T>(value)) return *parsed;
+    if (auto none = enum_detail::tryParse<T>("NONE")) return *none;
+    throw EnumParseError("Requested value '" + std::string(value) + "' was not found in " +
+                         std::string(enum_detail::EnumNames<T>::get().typeName()) + ", which has no NONE.");
+  }
+
+  // A date read from text, remembered per text. A text that is no date raises
+  // DateFormatError and is not remembered.
+  static DateTime ToDateTimeCached(std::string_view value);
+
+  // ---- Random picks and shuffles (all from foundationRandom(), never the clock)
+
+  // A new list of the elements in random order: each element gets a fresh
+  // random 128-bit key and the list is sorted by the keys.
+  template <std::ranges::input_range R>
+  static std::vector<std::ranges::range_value_t<R>> Shuffle(const R& source) {
+    using T = std::ranges::range_value_t<R>;
+    eng::Random& random = foundationRandom();
+    struct Keyed {
+      uint64_t high, low;
+      T value;
+    };
+    std::vector<Keyed> keyed;
+    for (const auto& e : source) {
+      uint64_t high = random.nextU64();
+      uint64_t low = random.nextU64();
+      keyed.push_back(Keyed{high, low, e});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      return a.high != b.high ? a.high < b.high : a.low < b.low;
+    });
+    std::vector<T> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed) out.push_back(std::move(k.value));
+    return out;
+  }
+
+  // Reorders `list` in place (Fisher-Yates from the back) and returns it;
+  // `random` nullptr draws from foundationRandom().
+  template <class T, class A>
+  static std::vector<T, A>& Shuffle(std::vector<T, A>& list, eng::Random* random) {
+    eng::Random& r = random ? *random : foundationRandom();
+    std::size_t n = list.size();
+    while (n > 1) {
+      auto k = static_cast<std::size_t>(r.range(0, static_cast<int>(n)));
+      --n;
+      std::swap(list[k], list[n]);
+    }
+    return list;
+  }
+
+  // At most `count` distinct elements in random order.
+  template <std::ranges::input_range R>
+  static std::vector<std::ranges::range_value_t<R>> PickRandom(const R& source, int count) {
+    auto shuffled = Shuffle(source);
+    shuffled.resize(std::min<std::size_t>(shuffled.size(), static_cast<std::size_t>(std::max(count, 0))));
+    return shuffled;
+  }
+  // One random element, or the default value for an empty source.
+  template <std::ranges::input_range R>
+  static std::ranges::range_value_t<R> PickRandom(const R& source) {
+    auto picked = PickRandom(source, 1);
+    return picked.empty() ? std::ranges::range_value_t<R>{} : std::move(picked.front());
+  }
+  // Shuffles `source` in place and returns its first `count` elements.
+  template <class T, class A>
+  static std::vector<T, A> PickRandom(std::vector<T, A>& source, int count, eng::Random* random) {
+    Shuffle(source, random);
+    auto take = std::min<std::size_t>(source.size(), static_cast<std::size_t>(std::max(count, 0)));
+    return std::vector<T, A>(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(take));
+  }
+  template <class T, class A>
+  static T PickRandom(std::vector<T, A>& source, eng::Random* random) {
+    auto picked = PickRandom(source, 1, random);
+    return picked.empty() ? T{} : std::move(picked.front());
+  }
+
+  // The element at a uniform index, or the default value for an empty source.
+  template <std::ranges::input_range R>
+  static std::ranges::range_value_t<R> SimplePickRandom(const R& source) {
+    auto count = static_cast<int>(std::ranges::distance(source));
+    if (count == 0) return std::ranges::range_value_t<R>{};
+    auto it = std::ranges::begin(source);
+    std::advance(it, foundationRandom().range(0, count));
+    return *it;
+  }
+
+  // A random element of `source` that `contains` does not hold, or the
+  // default value.
+  template <std::ranges::input_range R, std::ranges::input_range C>
+  static std::ranges::range_value_t<R> PickNewRandom(const R& source, const C& contains) {
+    std::vector<std::ranges::range_value_t<R>> fresh;
+    for (const auto& e : source)
+      if (std::ranges::find(contains, e) == std::ranges::end(contains)) fresh.push_back(e);
+    return PickRandom(fresh);
+  }
+
+  // Exchanges the first `obj1` and the first `obj2` when the list holds both.
+  template <class T, class A>
+  static std::vector<T, A>& SwapInList(std::vector<T, A>& list, const T& obj1, const T& obj2) {
+    auto a = std::find(list.begin(), list.end(), obj1);
+    auto b = std::find(list.begin(), list.end(), obj2);
+    if (a != list.end() && b != list.end()) std::iter_swap(a, b);
+    return list;
+  }
+
+  // ---- Dictionaries with engine objects as keys
+
+  // Whether a key is gone: a handle whose object was destroyed reads empty.
+  template <class K>
+  static bool IsDestroyedKey(const K& key) {
+    if constexpr (std::is_pointer_v<K>) {
+      return key == nullptr;
+    } else if constexpr (requires { key.expired(); }) {
+      return key.expired();
+    } else {
+      static_assert(std::is_constructible_v<bool, const K&>, "keys must be handles or pointers");
+      return !static_cast<bool>(key);
+    }
+  }
+  template <class K, class V, class H, class Q>
+  static bool HasNullKeys(const Dictionary<K, V, H, Q>& dictionary) {
+    for (const auto& e : dictionary)
+      if (IsDestroyedKey(e.first)) return true;
+    return false;
+  }
+  template <class K, class V, class H, class Q>
+  static void RemoveNullKeys(Dictionary<K, V, H, Q>& dictionary) {
+    if (!HasNullKeys(dictionary)) return;
+    std::vector<K> keys;
+    for (const auto& e : dictionary) keys.push_back(e.first);
+    for (const K& k : keys)
+      if (IsDestroyedKey(k)) dictionary.remove(k);
+  }
+
+  // ---- Positions in a dictionary's order
+
+  // 0-based position of `key`; 0 when absent.
+  template <class K, class V, class H, class Q>
+  static int SearchIndex(const Dictionary<K, V, H, Q>& dict, const K& key) {
+    int i = 0;
+    for (const auto& e : dict) {
+      if (Q{}(e.first, key)) return i;
+      ++i;
+    }
+    return 0;
+  }
+  // 1-based position of `key`; 1 when absent.
+  template <class K, class V, class H, class Q>
+  static int GetVollum(const Dictionary<K, V, H, Q>& dict, const K& key) {
+    int i = 1;
+    for (const auto& e : dict) {
+      if (Q{}(e.first, key)) return i;
+      ++i;
+    }
+    return 1;
+  }
+
+  // The entries at positions startIndex..endIndex inclusive; an empty
+  // dictionary and a warning for an empty source or a bad range.
+  template <class K, class V, class H, class Q>
+  static Dictionary<K, V, H, Q> GetEnemiesByIndexRange(const Dictionary<K, V, H, Q>& dict, int startIndex,
+                                                       int endIndex) {
+    Dictionary<K, V, H, Q> out;
+    if (dict.empty()) {
+      eng::log::warning("Dictionary is empty or null.");
+      return out;
+    }
+    if (startIndex < 0 || endIndex < startIndex || endIndex >= static_cast<int>(dict.size())) {
+      eng::log::warning("Invalid index range.");
+      return out;
+    }
+    int i = 0;
+    for (const auto& e : dict) {
+      if (i > endIndex) break;
+      if (i >= startIndex) out.add(e.first, e.second);
+      ++i;
+    }
+    return out;
+  }
+
+  // Puts the entry at 1-based position `Index` (positions 0 and 1 both mean
+  // first); past the end it is added in the ordinary way. A key the result
+  // would hold twice raises the duplicate-key error and leaves `dict` as it was.
+  template <class K, class V, class H, class Q>
+  static Dictionary<K, V, H, Q>& InsertAtIndexOrAdd(Dictionary<K, V, H, Q>& dict, const K& key, V value, int Index) {
+    if (Index > static_cast<int>(dict.size())) {
+      dict.add(key, std::move(value));
+      return dict;
+    }
+    int before = std::max(Index - 1, 0);
+    Dictionary<K, V, H, Q> rebuilt;
+    int i = 0;
+    bool placed = false;
+    for (const auto& e : dict) {
+      if (i++ == before) {
+        rebuilt.add(key, std::move(value));
+        placed = true;
+      }
+      rebuilt.add(e.first, e.second);
+    }
+    if (!placed) rebuilt.add(key, std::move(value));  // an empty dictionary
+    dict = std::move(rebuilt);
+    return dict;
+  }
+
+  // Replaces the entry of `TargetKey` by (key, value) at its position; adds
+  // the entry when `TargetKey` is absent. Duplicate keys raise as above.
+  template <class K, class V, class H, class Q>
+  static Dictionary<K, V, H, Q>& OverrideAtKeyOrAdd(Dictionary<K, V, H, Q>& dict, const K& key, V value,
+                                                     const K& TargetKey) {
+    if (!dict.contains(TargetKey)) {
+      dict.add(key, std::move(value));
+      return dict;
+    }
+    Dictionary<K, V, H, Q> rebuilt;
+    for (const auto& e : dict) {
+      if (Q{}(e.first, TargetKey))
+        rebuilt.add(key, std::move(value));
+      else
+        rebuilt.add(e.first, e.second);
+    }
+    dict = std::move(rebuilt);
+    return dict;
+  }
+};
