@@ -1,0 +1,164 @@
+#include "foundation/LanguageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "foundation/FoundationServices.h"
+
+using language::LanguageAssets;
+using language::LanguageManager;
+using language::TextAsset;
+
+namespace {
+
+class LanguageTest : public ::testing::Test {
+ protected:
+  LanguageTest() {
+    store.openInMemory();
+    setFoundationPrefs(&store);
+    token = eng::log::subscribe([this](eng::LogLevel, const std::string& m) { logged.push_back(m); });
+    eng::log::setConsoleEnabled(false);
+    language::SetSystemLanguageSource([this] { return device; });
+    LanguageManager::SetLanguageAssetsSource([this] { return asset; });
+    LanguageManager::Reload();
+  }
+  ~LanguageTest() override {
+    LanguageManager::SetLanguageAssetsSource({});
+    language::SetSystemLanguageSource({});
+    LanguageManager::Reload();
+    eng::log::setConsoleEnabled(true);
+    eng::log::unsubscribe(token);
+    setFoundationPrefs(nullptr);
+  }
+  void useTables(std::vector<TextAsset> tables) {
+    asset = std::make_shared<LanguageAssets>();
+    asset->textAssets = std::move(tables);
+    asset->languageDefault = "English";
+    asset->regionDefaults = {{"Vietnamese", "Vietnamese"}, {"French", "French"}};
+    LanguageManager::Reload();
+  }
+  bool wasLogged(const std::string& text) const {
+    for (const auto& m : logged)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  eng::Prefs store;
+  std::shared_ptr<LanguageAssets> asset;
+  std::string device = "English";
+  std::vector<std::string> logged;
+  int token = 0;
+};
+
+const TextAsset kTable{"texts",
+                       "KEY\tEnglish\tFrench\r\n"
+                       "hello\tHello\tBonjour\r\n"
+                       "two\tone\\nline\t\r\n"
+                       "\r\n"
+                       "   \t \r\n"
+                       "quoted\tsay \"hi\"\tdis \"salut\"\r\n"
+                       "star\ta[*]b\tc[*]d\r\n"
+                       "hello\tIgnored\tIgnoré\n"
+                       "lonely\r\n"};
+
+}  // namespace
+
+TEST_F(LanguageTest, TablesAreReadByLanguageColumn) {
+  useTables({kTable});
+  EXPECT_EQ(LanguageManager::GetText("hello", "English"), "Hello");
+  EXPECT_EQ(LanguageManager::GetText("hello", "French"), "Bonjour");  // a repeated key keeps its first text
+  EXPECT_EQ(LanguageManager::GetText("two", "English"), "one\nline");
+  // The trailing tab is trimmed away: French has no text and shows the English one.
+  EXPECT_EQ(LanguageManager::GetText("two", "French"), "one\nline");
+  EXPECT_TRUE(wasLogged("texts: the row of key \"two\""));
+  EXPECT_EQ(LanguageManager::GetText("quoted", "English"), "say hi");
+  EXPECT_EQ(LanguageManager::GetText("quoted", "French"), "dis salut");
+  EXPECT_EQ(LanguageManager::GetText("star", "French"), "c\nd");
+  EXPECT_EQ(LanguageManager::GetText("lonely", "English"), "Have no key lonely");
+  EXPECT_EQ(LanguageManager::GetText("missing", "French"), "Have no key missing");
+  EXPECT_EQ(LanguageManager::GetText("hello", "Klingon"), "Hello");  // an unknown language: the default
+  auto& dict = asset->DictionaryLanguage();
+  ASSERT_EQ(dict.size(), 2u);
+  EXPECT_EQ(dict.begin()->first, "English");
+  EXPECT_FALSE(dict.at("French").contains("two"));
+}
+
+TEST_F(LanguageTest, RepeatedLanguagesAndKeysAcrossTablesKeepTheFirstText) {
+  useTables({kTable,
+             {"more", "KEY\tFrench\tFrench\tGerman\nhello\tSalut\tCoucou\tHallo\nnew\tNouveau\tNeuf\tNeu\n"}});
+  EXPECT_EQ(LanguageManager::GetText("hello", "French"), "Bonjour");
+  EXPECT_TRUE(wasLogged("Exist key French"));
+  EXPECT_TRUE(wasLogged("hello"));
+  EXPECT_EQ(LanguageManager::GetText("new", "French"), "Nouveau");
+  EXPECT_EQ(LanguageManager::GetText("hello", "German"), "Hallo");
+  EXPECT_EQ(LanguageManager::GetText("two", "German"), "one\nline");
+}
+
+TEST_F(LanguageTest, TheDeviceLanguageStartsAndTheSavedChoiceWins) {
+  useTables({kTable});
+  device = "French";
+  EXPECT_EQ(LanguageManager::language(), "French");
+  EXPECT_EQ(LanguageManager::GetText("hello"), "Bonjour");
+  EXPECT_FALSE(store.hasKey("Language"));  // the default is not saved
+
+  int changes = 0;
+  auto key = LanguageManager::onChangeLanguage().add([&] { ++changes; });
+  LanguageManager::language("English");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(store.getString("Language"), "English");
+  EXPECT_EQ(LanguageManager::GetText("hello"), "Hello");
+  LanguageManager::Reload();
+  EXPECT_EQ(LanguageManager::language(), "English");
+  LanguageManager::onChangeLanguage().remove(key);
+
+  device = "German";  // no region entry: the default language
+  store.deleteAll();
+  LanguageManager::Reload();
+  EXPECT_EQ(LanguageManager::language(), "English");
+}
+
+TEST_F(LanguageTest, WithoutALanguageAssetEveryTextIsItsKey) {
+  asset = nullptr;
+  LanguageManager::Reload();
+  EXPECT_EQ(LanguageManager::GetLanguageAssets(), nullptr);
+  EXPECT_EQ(LanguageManager::GetText("version"), "Have no key version");
+}
+
+TEST_F(LanguageTest, ABadAssetIsLeftOutWithAnError) {
+  eng::Assets assets(testing::TempDir());
+  EXPECT_TRUE(LanguageAssets::LoadAll(assets).empty());  // no such folder
+}
+
+TEST_F(LanguageTest, TheShippedTablesAreCompleteInEveryLanguage) {
+  eng::Assets assets(VARDEL_ASSET_DIR);
+  auto all = LanguageAssets::LoadAll(assets);
+  ASSERT_EQ(all.size(), 1u);
+  LanguageAssets& shipped = *all.front();
+  EXPECT_EQ(shipped.languageDefault, "English");
+  const auto& dict = shipped.DictionaryLanguage();
+  ASSERT_GE(dict.size(), 2u);
+  std::set<std::string> keys;
+  for (const auto& [lang, texts] : dict)
+    for (const auto& [k, t] : texts) keys.insert(k);
+  for (const char* k : {"version", "day", "feedback", "languageName", "notice", "confirm", "continue",
+                        "notice_notEnoughGem", "notice_notEnoughCrystal", "notice_confirmWatchAds", "wave", "normal",
+                        "hell", "nightmare"})
+    EXPECT_TRUE(keys.count(k)) << k;
+  for (const auto& [lang, texts] : dict) {
+    for (const auto& k : keys) {
+      const std::string* t = texts.tryGet(k);
+      EXPECT_TRUE(t && !t->empty()) << lang << " lacks " << k;
+    }
+  }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  asset = all.front();
+  LanguageManager::Reload();
+  EXPECT_EQ(LanguageManager::GetText("languageName", "French"), "Français");
+  EXPECT_EQ(LanguageManager::GetText("day", "English"), "Day");
+}
