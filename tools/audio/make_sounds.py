@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Synthesises the game's placeholder sound effects and music loops.
+
+Writes mono 16-bit WAV files at 22050 Hz into assets/audio/ (or the folder
+given as the first argument). The output is deterministic: running it again
+gives the same bytes, so the committed files only change when this script
+does.
+
+    python3 tools/audio/make_sounds.py [OUT_DIR]
+"""
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 22050
+
+
+def note(name):
+    """Frequency of a note such as "A4" or "C#5"."""
+    names = {"C": -9, "C#": -8, "D": -7, "D#": -6, "E": -5, "F": -4, "F#": -3,
+             "G": -2, "G#": -1, "A": 0, "A#": 1, "B": 2}
+    pitch, octave = name[:-1], int(name[-1])
+    return 440.0 * 2 ** ((names[pitch] + 12 * (octave - 4)) / 12)
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def tone(freq, seconds, volume=0.5, shape="sine", attack=0.005, release=0.05, slide=0.0):
+    """One note with a short attack and release; `slide` bends the pitch (Hz/s)."""
+    n = int(seconds * RATE)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = freq + slide * t
+        phase += f / RATE
+        p = phase % 1.0
+        if shape == "square":
+            v = 1.0 if p < 0.5 else -1.0
+        elif shape == "triangle":
+            v = 4 * abs(p - 0.5) - 1
+        elif shape == "saw":
+            v = 2 * p - 1
+        else:
+            v = math.sin(2 * math.pi * p)
+        env = 1.0
+        if t < attack:
+            env = t / attack
+        if seconds - t < release:
+            env *= max(0.0, (seconds - t) / release)
+        out.append(v * env * volume)
+    return out
+
+
+def noise(seconds, volume=0.5, decay=6.0, seed=1):
+    rng = random.Random(seed)
+    n = int(seconds * RATE)
+    out = []
+    last = 0.0
+    for i in range(n):
+        t = i / RATE
+        last = last * 0.6 + rng.uniform(-1, 1) * 0.4  # a little low-passed
+        out.append(last * volume * math.exp(-decay * t))
+    return out
+
+
+def mix(*tracks):
+    n = max(len(t) for t in tracks)
+    out = [0.0] * n
+    for t in tracks:
+        for i, v in enumerate(t):
+            out[i] += v
+    return out
+
+
+def concat(*parts):
+    out = []
+    for p in parts:
+        out.extend(p)
+    return out
+
+
+def write(folder, name, samples):
+    path = os.path.join(folder, name + ".wav")
+    peak = max(1e-9, max(abs(v) for v in samples))
+    gain = min(1.0, 0.9 / peak)
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v * gain)) * 32767)) for v in samples)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames)
+    return path
+
+
+def melody(notes, beat, shape, volume):
+    """Notes as (name or None, beats)."""
+    out = []
+    for name, beats in notes:
+        length = beats * beat
+        out.extend(silence(length) if name is None else
+                   tone(note(name), length, volume, shape, release=min(0.08, length / 3)))
+    return out
+
+
+def music_menu():
+    beat = 0.25  # 120 bpm in eighths; 16 beats = 4 s, loops cleanly
+    lead = melody([("E5", 2), ("G5", 2), ("A5", 2), ("G5", 2), ("E5", 2), ("D5", 2), ("C5", 4)],
+                  beat, "triangle", 0.35)
+    bass = melody([("C3", 4), ("A2", 4), ("F2", 4), ("G2", 4)], beat, "sine", 0.45)
+    return mix(lead, bass)
+
+
+def music_battle():
+    beat = 0.1875  # 160 bpm in eighths; 16 beats = 3 s
+    bass = melody([("A2", 1), ("A2", 1), ("E3", 1), ("A2", 1)] * 4, beat, "square", 0.22)
+    lead = melody([("A4", 2), ("C5", 2), ("E5", 2), ("D5", 2), ("C5", 2), ("B4", 2), ("A4", 4)],
+                  beat, "saw", 0.18)
+    drums = []
+    for i in range(16):
+        hit = noise(0.06, 0.5, 40, seed=i) if i % 2 == 0 else noise(0.03, 0.25, 80, seed=100 + i)
+        drums.extend(hit + silence(beat - len(hit) / RATE))
+    return mix(bass, lead, drums)
+
+
+def music_victory():
+    beat = 0.2
+    return mix(melody([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 5)], beat, "triangle", 0.4),
+               melody([("C3", 8)], beat, "sine", 0.4))
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "audio")
+    os.makedirs(folder, exist_ok=True)
+    sounds = {
+        "start_game": concat(*(tone(note(n), 0.12, 0.5, "square", release=0.04)
+                               for n in ("C5", "E5", "G5")), tone(note("C6"), 0.35, 0.5, "square")),
+        "click": tone(1800, 0.04, 0.5, "square", attack=0.001, release=0.03),
+        "coin": concat(tone(note("B5"), 0.07, 0.5, "square"), tone(note("E6"), 0.25, 0.5, "square")),
+        "build": mix(tone(140, 0.35, 0.6, "sine", slide=-200), noise(0.2, 0.4, 20, seed=7)),
+        "explosion": noise(0.7, 0.9, 5, seed=3),
+        "shoot": tone(900, 0.12, 0.5, "saw", attack=0.001, slide=-5000),
+        "wave_start": concat(tone(note("G4"), 0.2, 0.5, "saw"), tone(note("C5"), 0.6, 0.5, "saw")),
+        "music_menu": music_menu(),
+        "music_battle": music_battle(),
+        "music_victory": music_victory(),
+    }
+    for name, samples in sounds.items():
+        path = write(folder, name, samples)
+        print(f"{os.path.normpath(path)}: {len(samples) / RATE:.2f} s")
+
+
+if __name__ == "__main__":
+    main()
