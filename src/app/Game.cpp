@@ -7,7 +7,8 @@
 #include "engine/core/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/Display.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
@@ -30,12 +31,14 @@ int run(const Args& args) {
   eng::World world(config);
   world.time().targetFrameRate = 60;
 
-  eng::Display display;
-  if (!display.open(args.headless)) eng::log::error("No display could be opened; running without drawing");
-  world.addPhaseHook(eng::Phase::Render, [&] {
-    display.clear(eng::Color(0.08f, 0.1f, 0.14f));
-    display.present();
-  });
+  // The world renderer registers its Render hook here, before any game code,
+  // so that the UI's hook (registered later) draws over the world.
+  eng::Renderer& renderer = world.service<eng::Renderer>();
+  if (!renderer.open(world, args.headless)) eng::log::error("No display could be opened; running without drawing");
+  renderer.setKeepLastFrame(!args.screenshot.empty());
+  eng::Display& display = renderer.display();
+  eng::Input& input = world.service<eng::Input>();
+  auto feedInput = [&](const SDL_Event& e) { input.handleEvent(e, display.height()); };
 
   registerStartHooks(world);
   registerScenes(world);
@@ -45,7 +48,12 @@ int run(const Args& args) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; args.frames < 0 || frame < args.frames; ++frame) {
-    if (!display.pumpEvents()) eng::app::quit();
+    input.beginFrame();
+    int windowW = 0, windowH = 0;
+    if (display.window()) SDL_GetWindowSize(display.window(), &windowW, &windowH);
+    input.setScreenSize(display.width(), display.height(),
+                        windowW > 0 ? static_cast<float>(display.width()) / static_cast<float>(windowW) : 1.0f);
+    if (!display.pumpEvents(feedInput)) eng::app::quit();
     if (eng::app::quitRequested()) break;
     if (fixedClock) {
       world.step();
@@ -63,7 +71,7 @@ int run(const Args& args) {
       world.step(dt);
     }
   }
-  if (!args.screenshot.empty() && !display.saveScreenshot(args.screenshot)) return 1;
+  if (!args.screenshot.empty() && !renderer.saveScreenshot(args.screenshot)) return 1;
   world.suspend();
   return 0;
 }

@@ -32,6 +32,10 @@ class Input {
   void beginFrame();
   // Feeds one SDL event (the window's event pump calls this).
   void handleEvent(const SDL_Event& e, int screenHeight);
+  // Size of the drawing target in pixels and pixels per window point (high
+  // density screens), for turning SDL's window points and finger fractions
+  // into screen pixels. The window's event pump keeps it current.
+  void setScreenSize(int width, int height, float pixelsPerPoint = 1.0f);
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& getTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
@@ -61,6 +65,25 @@ class Input {
   Vec2 scroll_;
   std::array<bool, 3> held_{}, down_{}, up_{};
   std::vector<SDL_Keycode> keysHeld_, keysDown_, keysUp_;
+
+  // Per touch (same index as touches_): SDL's finger and an end that came in
+  // the frame the touch began, kept for the next frame so that Began is seen.
+  struct Contact {
+    int64_t sdlFinger = -1;
+    bool pendingEnd = false;
+    TouchPhase endPhase = TouchPhase::Ended;
+    Vec2 endPosition;
+  };
+  std::vector<Contact> contacts_;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  float pixelsPerPoint_ = 1.0f;
+
+  int findTouch(int fingerId) const;
+  int findSdlFinger(int64_t finger) const;
+  int freeFingerId() const;
+  void endTouch(size_t index, TouchPhase phase, Vec2 position);
+  void moveTouch(size_t index, Vec2 position);
+  void cancelAll();
 };
 
 // The current world's input.

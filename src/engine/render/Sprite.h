@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,14 +27,37 @@ struct Sprite {
 // Sprites by name, loaded from the assets folder's sprite sheets and images.
 // A name that is not found logs once and resolves to a visible placeholder,
 // never to nothing.
+//
+// "<assets>/sprites/index.json" lists the sheets:
+//   {"sheets": [{"image": "units.png", "pixelsPerUnit": 100,
+//                "sprites": {"knight_idle_0": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.1]}}}],
+//    "aliases": {"OtherName": "knight_idle_0"}}
+// A name found in no sheet is looked up as a whole image "<assets>/sprites/<name>.png".
 class SpriteLibrary {
  public:
+  // Sprites of the current world's asset folder (or the default one).
   explicit SpriteLibrary(SDL_Renderer* renderer);
+  // Sprites of the given "sprites" folder.
+  SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder);
   ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
   const Sprite* find(std::string_view name);      // nullptr when unknown
   const Sprite& get(std::string_view name);       // the placeholder when unknown
   bool has(std::string_view name);
   SDL_Renderer* renderer() const { return renderer_; }
+
+  // The magenta-and-black checker drawn for names that do not resolve.
+  const Sprite& placeholder() const;
+  bool isPlaceholder(const Sprite& s) const { return &s == &placeholder(); }
+  // A grey twin of the sprite's texture (same rectangles), made on first use;
+  // the sprite's own texture when no twin can be made.
+  SDL_Texture* greyTexture(const Sprite& s);
+  // A sprite made in code from an RGBA surface (the library takes a copy).
+  const Sprite& addSprite(std::string name, SDL_Surface* surface, Vec2 pivot = {0.5f, 0.5f},
+                          float pixelsPerUnit = 100.0f);
+  size_t spriteCount() const;
 
  private:
   struct Impl;

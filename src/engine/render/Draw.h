@@ -1,0 +1,27 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+// Image effects done without shaders. `grey` 0..1 blends towards the sprite's
+// grey twin texture (1 shows it grey); `brightness` above 0 adds light (1
+// doubles it, as far as white), below 0 darkens (-1 is black).
+struct SpriteEffect {
+  float grey = 0;
+  float brightness = 0;
+  bool operator==(const SpriteEffect&) const = default;
+};
+
+// Draws a sprite into a pixel rectangle of the target (SDL's top-left
+// origin), tinted, flipped and rotated clockwise by `angle` degrees about
+// `center` (relative to `dst`; its middle when null).
+void drawSprite(SDL_Renderer* r, SpriteLibrary* lib, const Sprite& s, const SDL_FRect& dst, Color tint,
+                SDL_RendererFlip flip = SDL_FLIP_NONE, double angle = 0, const SDL_FPoint* center = nullptr,
+                SpriteEffect fx = {});
+
+inline Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace eng

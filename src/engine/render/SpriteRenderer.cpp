@@ -1,0 +1,72 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+namespace eng {
+
+void SpriteRenderer::setSprite(std::string_view name) {
+  name_ = std::string(name);
+  sprite_ = nullptr;
+  from_ = nullptr;
+}
+
+void SpriteRenderer::setSprite(const Sprite* s) {
+  name_ = s ? s->name : std::string();
+  sprite_ = s;
+  from_ = s ? sprites() : nullptr;
+}
+
+const Sprite* SpriteRenderer::sprite() const {
+  if (name_.empty()) return nullptr;
+  SpriteLibrary* lib = sprites();
+  if (!lib) return nullptr;
+  if (!sprite_ || from_ != lib) {
+    sprite_ = &lib->get(name_);
+    from_ = lib;
+  }
+  return sprite_;
+}
+
+void SpriteRenderer::draw(RenderContext& ctx) {
+  if (const Sprite* s = sprite()) drawSpriteAt(ctx, *s, transform(), color, flipX, flipY, effect);
+}
+
+bool SpriteRenderer::worldBounds(Rect& out) const {
+  const Sprite* s = sprite();
+  if (!s) return false;
+  out = spriteBounds(*s, transform());
+  return true;
+}
+
+void drawSpriteAt(RenderContext& ctx, const Sprite& s, const Transform& t, Color color, bool flipX, bool flipY,
+                  SpriteEffect fx) {
+  Vec3 pos = t.position();
+  Vec3 scale = t.lossyScale();
+  float rot = t.eulerAngles().z;
+  bool fh = flipX != (scale.x < 0);
+  bool fv = flipY != (scale.y < 0);
+  Vec2 size = s.worldSize();
+  float w = size.x * std::fabs(scale.x) * ctx.pixelsPerUnit;
+  float h = size.y * std::fabs(scale.y) * ctx.pixelsPerUnit;
+  if (w <= 0 || h <= 0) return;
+  float px = fh ? 1.0f - s.pivot.x : s.pivot.x;
+  float py = fv ? 1.0f - s.pivot.y : s.pivot.y;
+  SDL_FPoint at = ctx.toPixels(pos);
+  SDL_FRect dst{at.x - px * w, at.y - (1.0f - py) * h, w, h};
+  SDL_FPoint center{px * w, (1.0f - py) * h};
+  int flip = (fh ? SDL_FLIP_HORIZONTAL : 0) | (fv ? SDL_FLIP_VERTICAL : 0);
+  drawSprite(ctx.sdl, ctx.sprites, s, dst, color, static_cast<SDL_RendererFlip>(flip), -rot, &center, fx);
+  ++ctx.drawn;
+}
+
+Rect spriteBounds(const Sprite& s, const Transform& t) {
+  Vec3 pos = t.position();
+  Vec3 scale = t.lossyScale();
+  Vec2 size = s.worldSize();
+  float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+  // Any rotation about the pivot stays within this radius.
+  float r = std::sqrt(w * w + h * h);
+  return {pos.x - r, pos.y - r, 2 * r, 2 * r};
+}
+
+}  // namespace eng
