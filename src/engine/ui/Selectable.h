@@ -33,6 +33,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void setIsOnWithoutNotify(bool on);
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override { refreshGraphic(); }
+  void start() override { refreshGraphic(); }
 
  private:
   void refreshGraphic();

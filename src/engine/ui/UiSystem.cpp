@@ -406,11 +406,12 @@ void UiSystem::submitPointer(int pointerId, Vec2 position, bool held) {
 
 void UiSystem::processInput() {
   const Input& in = input();
-  for (PointerState& p : pointers_) p.seenThisFrame = false;
+  for (PointerState& p : pointers_) p.seenThisFrame = !p.fromInput;
   for (const Touch& t : in.touches()) {
     if (t.phase == TouchPhase::Canceled) {
       PointerState& p = pointer(t.fingerId);
       p.seenThisFrame = true;
+      p.fromInput = true;
       if (p.held) {
         p.held = false;
         releasePointer(p, nullptr, true);
@@ -418,6 +419,7 @@ void UiSystem::processInput() {
       continue;
     }
     submitPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended);
+    pointer(t.fingerId).fromInput = true;
   }
   bool down = in.getMouseButtonDown(MouseButton::Left), up = in.getMouseButtonUp(MouseButton::Left);
   bool held = in.getMouseButton(MouseButton::Left);

@@ -112,6 +112,7 @@ class UiSystem {
     int id = 0;
     bool held = false;
     bool seenThisFrame = false;
+    bool fromInput = false;  // a touch of the input (not a scripted pointer)
     PointerEventData data;
     std::vector<Handle<SceneObject>> hovered;
   };
