@@ -1,0 +1,67 @@
+#include "data/GameSetup.h"
+
+#include <algorithm>
+
+#include "data/GameDatas.h"
+#include "foundation/LanguageManager.h"
+
+void GameSetup::stageSelect(int value) {
+  _stageSelect = value;
+  CurrentLevelProgress = levelProgressSource ? levelProgressSource(value) : nullptr;
+}
+
+int GameSetup::GetHealthy(GameLevel level) {
+  if (gameMode != GameMode::normal) return 3;
+  switch (level) {
+    case GameLevel::normal: return 20;
+    case GameLevel::hard: return 10;
+    default: return 3;
+  }
+}
+
+int GameSetup::GetHealthyFor2Star(GameLevel level) {
+  if (gameMode != GameMode::normal) return 0;
+  switch (level) {
+    case GameLevel::normal: return 10;
+    case GameLevel::hard: return 5;
+    case GameLevel::veryHard: return 2;
+    default: return 0;
+  }
+}
+
+int GameSetup::Money() {
+  if (gameMode == GameMode::tournament) return 3000;
+  if (gameMode != GameMode::normal) return 450;
+  if (_stageSelect >= 15) return 800;
+  if (_stageSelect >= 10) return 700;
+  if (_stageSelect >= 5) return 550;
+  return 450;
+}
+
+std::vector<HeroID> GameSetup::heroesUsed() {
+  // Stage 1 is the tutorial, which lends its own hero.
+  if (_stageSelect == 1 && gameMode == GameMode::normal) return {};
+  std::vector<HeroID> deck = GameDatas::heroesUsed();
+  if (deck.empty() && gameMode == GameMode::normal && gameLevel == GameLevel::normal) return {HeroID::Arden};
+  return deck;
+}
+
+std::vector<TowerID> GameSetup::towersUsed() { return GameDatas::towersUsed(); }
+
+std::vector<ItemID> GameSetup::itemUsed() {
+  if (gameMode == GameMode::normal && _stageSelect >= 1 && _stageSelect <= 5) return {};
+  return GameDatas::itemsUsed();
+}
+
+bool GameSetup::IsFistStageInWorld(int stage) {
+  return std::find(FistStageInWorld.begin(), FistStageInWorld.end(), stage) != FistStageInWorld.end();
+}
+
+std::string GameLevelText::GetText(GameLevel gameLevel) {
+  switch (gameLevel) {
+    case GameLevel::normal: return language::LanguageManager::GetText("normal");
+    case GameLevel::hard: return language::LanguageManager::GetText("hell");
+    case GameLevel::veryHard: return language::LanguageManager::GetText("nightmare");
+  }
+  return {};
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ContentIDs.h"
+#include "data/LevelProgress.h"
+
+// The battle about to be played: filled by the stage popup before the battle
+// scene loads, read by the battle. Lives in memory for the whole run (never
+// saved) and survives scene loads.
+class GameSetup {
+ public:
+  static inline GameMode gameMode = GameMode::normal;
+  static inline GameLevel gameLevel = GameLevel::normal;
+  // Wave-difficulty curve of the selected stage; none until a stage is set.
+  static inline std::shared_ptr<const LevelProgress> CurrentLevelProgress;
+  // Start gold is multiplied by 1 + bonus; the battle clears it once paid.
+  static inline int bonus = 0;
+  static inline std::vector<HeroID> heroesUsedLegendTournament;
+  // First stage of each world after the first (worlds are five stages long).
+  static inline const std::vector<int> FistStageInWorld{6, 11, 16, 21, 26};
+
+  // Where the curve of a stage comes from (the cloud-settings asset). Unset,
+  // setting the stage leaves no curve and the enemy set-up asks for one itself.
+  static inline std::function<std::shared_ptr<const LevelProgress>(int stage)> levelProgressSource;
+
+  // 1-based stage of the next battle; setting it picks the stage's curve.
+  static int stageSelect() { return _stageSelect; }
+  static void stageSelect(int value);
+
+  // Stage 1 is the scripted tutorial battle.
+  static bool IsTutorialBegin() { return _stageSelect == 1; }
+
+  static int Healthy() { return GetHealthy(gameLevel); }
+  // Lives of a battle at that difficulty.
+  static int GetHealthy(GameLevel level);
+  // Lives that may be lost and still give two stars.
+  static int GetHealthyFor2Star(GameLevel level);
+  // Starting gold of the selected stage and mode.
+  static int Money();
+
+  static std::vector<HeroID> heroesUsed();
+  static std::vector<TowerID> towersUsed();
+  static std::vector<ItemID> itemUsed();
+
+  static bool IsFistStageInWorld(int stage);
+
+ private:
+  static inline int _stageSelect = 1;
+};
+
+// The shown name of a difficulty.
+class GameLevelText {
+ public:
+  // The text of "normal", "hell" or "nightmare" in the player's language;
+  // empty for a value that is no difficulty.
+  static std::string GetText(GameLevel gameLevel);
+};
