@@ -224,7 +224,12 @@ eng::SceneObject* Pool::Spawn(eng::Vec3 position, eng::Vec3 rotation, eng::Vec3 
   t.setLocalScale(scale.sqrMagnitude() < 1e-10f ? eng::Vec3::one() : scale);
 
   // In use before it wakes up, so that its own callbacks may despawn it.
-  if (activeInstances.size() == activeInstances.capacity() && !activeInstances.empty()) purgeActive();
+  if (activeInstances.size() == activeInstances.capacity() && !activeInstances.empty()) {
+    purgeActive();
+    // Room to spare, so that a nearly full list is not swept at every spawn.
+    if (activeInstances.size() * 4 > activeInstances.capacity() * 3)
+      activeInstances.reserve(activeInstances.capacity() * 2);
+  }
   PoolIndex::Entry* e = index().find(id);
   e->state = PoolIndex::State::InUse;
   ++e->uses;

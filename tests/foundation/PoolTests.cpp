@@ -241,6 +241,22 @@ TEST_F(PoolTest, ManyInstancesComeAndGoInAnyOrderWhileOthersDestroySome) {
   EXPECT_EQ(pool(arrow).Count(), 210);
 }
 
+TEST_F(PoolTest, APoolWhoseHolderWasDestroyedMakesANewOne) {
+  eng::SceneObject* a = SOE::Spawn(arrow, {});
+  SOE::Despawn(a);
+  world.destroy(&pool(arrow).Transform()->gameObject());
+  world.step();
+  EXPECT_EQ(pool(arrow).IdleCount(), 0);
+  eng::SceneObject* b = SOE::Spawn(arrow, {});
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->name(), "Arrow1");
+  SOE::Despawn(b);
+  ASSERT_NE(pool(arrow).Transform(), nullptr);
+  EXPECT_TRUE(b->transform().isChildOf(pool(arrow).Transform()));
+  EXPECT_TRUE(pool(arrow).Transform()->isChildOf(&manager().transform()));
+  EXPECT_EQ(SOE::Spawn(arrow, {}), b);
+}
+
 // ---------------------------------------------------------------- spawn variants
 
 struct PlacementCase {
