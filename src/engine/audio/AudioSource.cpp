@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -28,7 +29,11 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::play() {
-  if (!clip_ || !isActiveAndEnabled()) return;
+  if (!clip_) return;
+  if (!isActiveAndEnabled()) {
+    log::warning("A disabled audio source on \"{}\" cannot play", name());
+    return;
+  }
   AudioSystem& s = system();
   if (channel_ < 0) channel_ = s.acquireChannel();
   if (channel_ < 0) return;

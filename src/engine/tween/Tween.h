@@ -210,8 +210,9 @@ class Tweener final : public Tween {
 
 // Tweens and callbacks placed on one timeline and run as one tween. A tween
 // added to a sequence is run by it (its own time mode no longer counts) and
-// must not repeat forever. A sequence runs on a linear ease unless told
-// otherwise; its incremental loops restart it.
+// must not repeat forever; set it up (duration, delay, loops) before adding
+// it. A sequence runs on a linear ease unless told otherwise; its
+// incremental loops restart it.
 class Sequence final : public Tween {
  public:
   Sequence() { ease_ = Ease::Linear; }
