@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/PoolManager.h"
+#include "foundation/SceneObjectExtension.h"
+
 namespace td1 {
 
 namespace {
+constexpr int kProjectilePoolSize = 20;
 Td1Level& level() { return *eng::world().findService<Td1Level>(); }
 double frameDelta() { return static_cast<double>(eng::time().deltaTime); }
 eng::Vec2 positionOf(const eng::Component& c) { return c.transform().position().xy(); }
@@ -25,26 +29,11 @@ void Td1EnemyRegistry::remove(Td1Enemy& e) {
 // ---------------------------------------------------------------- level
 
 void Td1Level::launchProjectile(eng::Vec2 from, Td1Enemy& target) {
-  Td1Projectile* p = nullptr;
-  while (!p && !idleProjectiles.empty()) {
-    p = idleProjectiles.back().get();
-    idleProjectiles.pop_back();
-  }
-  if (p) {
-    p->transform().setPosition(from);
-    p->gameObject().setActive(true);
-  } else {
-    eng::SceneObject& o = eng::world().createObject("projectile");
-    o.transform().setPosition(from);
-    p = &o.addComponent<Td1Projectile>();
-  }
-  p->launch(target);
+  eng::SceneObject* o = SceneObjectExtension::Spawn(projectile, from);
+  if (Td1Projectile* p = o ? o->getComponent<Td1Projectile>() : nullptr) p->launch(target);
 }
 
-void Td1Level::retire(Td1Projectile& p) {
-  p.gameObject().setActive(false);
-  idleProjectiles.emplace_back(p);
-}
+void Td1Level::retire(Td1Projectile& p) { SceneObjectExtension::Despawn(&p.gameObject()); }
 
 // ---------------------------------------------------------------- enemy
 
@@ -164,6 +153,11 @@ EngineSim::EngineSim(int n) {
     o.transform().setPosition({m.towerX[j], m.towerY[j], 0});
     o.addComponent<Td1Tower>();
   }
+  // The pool, warmed up with more projectiles than are ever in flight at once.
+  level_->projectile = world_.templates().add(
+      eng::Template("projectile", [](eng::SceneObject& o) { o.addComponent<Td1Projectile>(); }));
+  PoolManager::CreateInstance();
+  PoolManager::Instance()->AddNewPool(std::make_unique<Pool>(level_->projectile, kProjectilePoolSize));
 }
 
 EngineSim::~EngineSim() = default;
@@ -180,8 +174,10 @@ Checks EngineSim::checks() const {
   return c;
 }
 
-size_t EngineSim::projectileObjects() const {
-  return world_.objectCount() - enemies_.size() - kTowers;
+int EngineSim::projectileObjects() const {
+  const PoolManager* pools = PoolManager::Instance();
+  const Pool* pool = pools ? pools->FindPool(level_->projectile) : nullptr;
+  return pool ? pool->Count() : 0;
 }
 
 }  // namespace td1

@@ -25,12 +25,11 @@ class Td1EnemyRegistry {
 };
 
 // Per-level state the components share: the registry, the counters and the
-// reusable projectile objects. A world service, so it outlives every object.
+// projectile template. A world service, so it outlives every object.
 struct Td1Level {
   Td1EnemyRegistry enemies;
   Checks counts;  // kills, leaks, shots, hits
-  // Projectile objects that finished, ready for reuse (oldest last).
-  std::vector<eng::Handle<Td1Projectile>> idleProjectiles;
+  const eng::Template* projectile = nullptr;  // spawned through the object pool
 
   void launchProjectile(eng::Vec2 from, Td1Enemy& target);
   void retire(Td1Projectile& p);
@@ -105,8 +104,8 @@ class EngineSim {
 
   void step();  // one frame
   Checks checks() const;
-  // Projectile scene objects ever made (they are reused).
-  size_t projectileObjects() const;
+  // Projectile scene objects the pool ever made (they are reused).
+  int projectileObjects() const;
   Td1Level& level() { return *level_; }
   Td1Enemy& enemy(int slot) { return *enemies_[static_cast<size_t>(slot)]; }
 

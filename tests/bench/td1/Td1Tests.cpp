@@ -60,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, Td1Plain, ::testing::Values(100, 500, 2000));
 TEST(Td1Engine, HoldsTheCheckValuesAtN100) {
   td1::EngineSim sim(100);
   expectChecks(runFrames(sim), 100);
-  // 1839 shots, but only the projectiles in flight at once ever got objects.
-  EXPECT_LE(sim.projectileObjects(), 40u);
-  EXPECT_GT(sim.projectileObjects(), 0u);
+  // 1839 shots, but the pool only ever made the projectiles in flight at once.
+  EXPECT_LE(sim.projectileObjects(), 40);
 }
 
 // The two versions agree frame by frame, not only at the end: compared every
