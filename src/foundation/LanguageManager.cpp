@@ -1,5 +1,6 @@
 #include "foundation/LanguageManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/AppServices.h"
@@ -204,6 +205,37 @@ void Extension::AddRange(LanguageTexts& dic, const LanguageTexts& d) {
   for (const auto& [key, text] : d) {
     if (!dic.tryAdd(key, text)) eng::log::warning("Language tables: repeated key " + key);
   }
+}
+
+// ---- authoring pickers
+
+namespace {
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A dictionary order close to the tools' culture-aware one: letters compared
+// without case first, then lower case before upper case.
+bool dictionaryLess(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]);
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return a[i] > b[i];  // 'a' (0x61) before 'A' (0x41)
+  return false;
+}
+}  // namespace
+
+KeyAttribute::KeyAttribute() {
+  std::shared_ptr<LanguageAssets> a = firstPackaged();
+  if (!a || a->DictionaryLanguage().empty()) return;
+  for (const auto& [key, text] : a->DictionaryLanguage().begin()->second) keys.push_back(key);
+  std::sort(keys.begin(), keys.end(), dictionaryLess);
+}
+
+LanguageAttribute::LanguageAttribute() {
+  std::shared_ptr<LanguageAssets> a = firstPackaged();
+  if (!a) return;
+  for (const auto& [name, texts] : a->DictionaryLanguage()) languages.push_back(name);
 }
 
 // ---- the device language

@@ -71,6 +71,18 @@ namespace Extension {
 void AddRange(LanguageTexts& dic, const LanguageTexts& d);
 }  // namespace Extension
 
+// For the authoring tools' pickers: the keys of the first language of the
+// first language asset, in dictionary order of letters (case folded, lower
+// case first on a tie), and the language names. Empty without an asset.
+struct KeyAttribute {
+  KeyAttribute();
+  std::vector<std::string> keys;
+};
+struct LanguageAttribute {
+  LanguageAttribute();
+  std::vector<std::string> languages;
+};
+
 // The device's language as AppServices names it; tests put in their own.
 std::string SystemLanguage();
 void SetSystemLanguageSource(std::function<std::string()> source);

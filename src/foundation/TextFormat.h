@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "foundation/ExtensionMethods.h"
 
@@ -16,6 +17,9 @@
 // "}}" give single braces; "{0,6}" pads to 6 (negative: to the left side) and
 // the part after a colon is dropped, since the arguments are texts already.
 std::string FormatText(std::string_view format, std::span<const std::string> args);
+inline std::string FormatText(std::string_view format, const std::vector<std::string>& args) {
+  return FormatText(format, std::span<const std::string>(args));
+}
 
 // The text of one argument: numbers in their shortest form, enumerations by
 // name.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,51 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/FoundationServices.h"
+#include "foundation/LanguageFixture.h"
 
 using language::LanguageAssets;
 using language::LanguageManager;
 using language::TextAsset;
 
 namespace {
-
-class LanguageTest : public ::testing::Test {
- protected:
-  LanguageTest() {
-    store.openInMemory();
-    setFoundationPrefs(&store);
-    token = eng::log::subscribe([this](eng::LogLevel, const std::string& m) { logged.push_back(m); });
-    eng::log::setConsoleEnabled(false);
-    language::SetSystemLanguageSource([this] { return device; });
-    LanguageManager::SetLanguageAssetsSource([this] { return asset; });
-    LanguageManager::Reload();
-  }
-  ~LanguageTest() override {
-    LanguageManager::SetLanguageAssetsSource({});
-    language::SetSystemLanguageSource({});
-    LanguageManager::Reload();
-    eng::log::setConsoleEnabled(true);
-    eng::log::unsubscribe(token);
-    setFoundationPrefs(nullptr);
-  }
-  void useTables(std::vector<TextAsset> tables) {
-    asset = std::make_shared<LanguageAssets>();
-    asset->textAssets = std::move(tables);
-    asset->languageDefault = "English";
-    asset->regionDefaults = {{"Vietnamese", "Vietnamese"}, {"French", "French"}};
-    LanguageManager::Reload();
-  }
-  bool wasLogged(const std::string& text) const {
-    for (const auto& m : logged)
-      if (m.find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  eng::Prefs store;
-  std::shared_ptr<LanguageAssets> asset;
-  std::string device = "English";
-  std::vector<std::string> logged;
-  int token = 0;
-};
 
 const TextAsset kTable{"texts",
                        "KEY\tEnglish\tFrench\r\n"
@@ -161,4 +125,25 @@ TEST_F(LanguageTest, TheShippedTablesAreCompleteInEveryLanguage) {
   LanguageManager::Reload();
   EXPECT_EQ(LanguageManager::GetText("languageName", "French"), "Français");
   EXPECT_EQ(LanguageManager::GetText("day", "English"), "Day");
+}
+
+TEST_F(LanguageTest, AuthoringPickersListTheShippedKeysAndLanguages) {
+  eng::Assets shipped(VARDEL_ASSET_DIR);
+  setFoundationAssets(&shipped);
+  language::KeyAttribute keys;
+  language::LanguageAttribute languages;
+  setFoundationAssets(nullptr);
+  EXPECT_EQ(languages.languages, (std::vector<std::string>{"English", "French"}));
+  ASSERT_FALSE(keys.keys.empty());
+  EXPECT_EQ(keys.keys.front(), "confirm");
+  EXPECT_TRUE(std::is_sorted(keys.keys.begin(), keys.keys.end(), [](const std::string& a, const std::string& b) {
+    std::string la = a, lb = b;
+    for (auto& c : la) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : lb) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return la < lb;
+  }));
+  eng::Assets empty(testing::TempDir());
+  setFoundationAssets(&empty);
+  EXPECT_TRUE(language::KeyAttribute().keys.empty());
+  setFoundationAssets(nullptr);
 }
