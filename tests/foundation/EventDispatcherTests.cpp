@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "foundation/EventData.h"
 
 namespace {
 
@@ -154,25 +155,20 @@ TEST_F(EventDispatcherTest, ASubscriberDestroyedWhileSubscribedIsNeverCalled) {
   (void)second;
 }
 
-namespace {
-struct Notice {
-  int E_Int = 0;
-};
-}  // namespace
-
 TEST_F(EventDispatcherTest, NamedEventsAreKeptPerPayloadTypeAndSurviveSceneUnloads) {
+  EXPECT_TRUE(EventData(nullptr, nullptr, 0, {}, "", nullptr, {}, false).E_ListGO.empty());
   std::vector<int> got;
-  EventDispatcher::AddListener<Notice>("REWARD_CLOSED", eng::CallbackKey::tag(this, 1),
-                                       [&](const Notice& n) { got.push_back(n.E_Int); });
-  EventDispatcher::AddListener<Notice>("REWARD_CLOSED", eng::CallbackKey::tag(this, 2),
-                                       [&](const Notice& n) { got.push_back(n.E_Int * 10); });
-  EventDispatcher::DispatchEvent("REWARD_CLOSED", Notice{1});
-  EventDispatcher::DispatchEvent("REWARD_OPEN", Notice{5});
+  EventDispatcher::AddListener<EventData>("REWARD_CLOSED", eng::CallbackKey::tag(this, 1),
+                                       [&](const EventData& n) { got.push_back(n.E_Int); });
+  EventDispatcher::AddListener<EventData>("REWARD_CLOSED", eng::CallbackKey::tag(this, 2),
+                                       [&](const EventData& n) { got.push_back(n.E_Int * 10); });
+  EventDispatcher::DispatchEvent("REWARD_CLOSED", EventData(nullptr, nullptr, 1, {}, "", nullptr, {}, false));
+  EventDispatcher::DispatchEvent("REWARD_OPEN", EventData(nullptr, nullptr, 5, {}, "", nullptr, {}, false));
   EventDispatcher::DispatchEvent("REWARD_CLOSED", 7);  // another payload type: another map
   EventDispatcher::SceneManager_sceneUnloaded({});
-  EventDispatcher::RemoveListener<Notice>("REWARD_CLOSED", eng::CallbackKey::tag(this, 1));
-  EventDispatcher::RemoveListener<Notice>("REMOTE_FEATCHED", eng::CallbackKey::tag(this, 1));
-  EventDispatcher::DispatchEvent("REWARD_CLOSED", Notice{2});
+  EventDispatcher::RemoveListener<EventData>("REWARD_CLOSED", eng::CallbackKey::tag(this, 1));
+  EventDispatcher::RemoveListener<EventData>("REMOTE_FEATCHED", eng::CallbackKey::tag(this, 1));
+  EventDispatcher::DispatchEvent("REWARD_CLOSED", EventData(nullptr, nullptr, 2, {}, "", nullptr, {}, false));
   EXPECT_EQ(got, (std::vector<int>{1, 10, 20}));
-  EventDispatcher::RemoveListener<Notice>("REWARD_CLOSED", eng::CallbackKey::tag(this, 2));
+  EventDispatcher::RemoveListener<EventData>("REWARD_CLOSED", eng::CallbackKey::tag(this, 2));
 }
