@@ -31,7 +31,7 @@ class Component : public Object {
   ~Component() override;
 
   SceneObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -68,6 +68,7 @@ class Component : public Object {
   friend class World;
   friend class SceneObject;
   SceneObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, cached for the hot path
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
@@ -84,14 +85,24 @@ class Component : public Object {
 class Transform final : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; markDirty(); }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markDirty();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vec3 e) { localEuler_ = e; markDirty(); }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) { localScale_ = s; markDirty(); }
 
-  Vec3 position() const;
-  void setPosition(Vec3 p);
+  Vec3 position() const { return parent_ ? worldPosition() : localPosition_; }
+  void setPosition(Vec3 p) {
+    if (!parent_) {
+      localPosition_ = p;
+      markDirty();
+    } else {
+      setWorldPosition(p);
+    }
+  }
   Vec3 eulerAngles() const;
   void setEulerAngles(Vec3 e);
   Vec3 lossyScale() const;
@@ -126,16 +137,22 @@ class Transform final : public Component {
     Vec3 euler;     // accumulated Euler degrees
   };
   const Affine& world() const;
-  void markDirty();
+  Vec3 worldPosition() const;
+  void setWorldPosition(Vec3 p);
+  void markDirty() {
+    if (!dirty_) markDirtySlow();  // a dirty transform's descendants are dirty already
+  }
+  void markDirtySlow();
   void detachFromParent();
 
+  // Hot fields first: a move touches one cache line.
   Vec3 localPosition_;
+  mutable bool dirty_ = true;
+  Transform* parent_ = nullptr;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::one();
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable Affine world_;
-  mutable bool dirty_ = true;
 };
 
 // An object of a scene: a name, an active flag, a layer, a tag and components,

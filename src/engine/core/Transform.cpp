@@ -41,33 +41,26 @@ const Transform::Affine& Transform::world() const {
   return world_;
 }
 
-void Transform::markDirty() {
-  if (dirty_) return;  // its descendants are dirty already
+void Transform::markDirtySlow() {
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
 }
 
-Vec3 Transform::position() const {
+Vec3 Transform::worldPosition() const {
   const Affine& w = world();
   return {w.tx, w.ty, w.tz};
 }
 
-void Transform::setPosition(Vec3 p) {
-  if (parent_) {
-    localPosition_ = parent_->inverseTransformPoint(p);
-  } else {
-    localPosition_ = p;
-  }
-  dirty_ = false;  // force the propagation below
-  markDirty();
+void Transform::setWorldPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  markDirtySlow();
 }
 
 Vec3 Transform::eulerAngles() const { return world().euler; }
 
 void Transform::setEulerAngles(Vec3 e) {
   localEuler_ = parent_ ? e - parent_->world().euler : e;
-  dirty_ = false;
-  markDirty();
+  markDirtySlow();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -160,7 +153,12 @@ bool Transform::isChildOf(const Transform* ancestor) const {
 void Transform::detachFromParent() {
   if (!parent_) return;
   auto& c = parent_->children_;
-  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+  // Search from the back: the newest children leave first most often.
+  for (size_t i = c.size(); i-- > 0;)
+    if (c[i] == this) {
+      c.erase(c.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
   parent_ = nullptr;
 }
 
@@ -203,8 +201,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
       localScale_ = ws;
     }
   }
-  dirty_ = false;
-  markDirty();
+  markDirtySlow();
   gameObject().refreshActiveInHierarchy();
 }
 

@@ -8,21 +8,20 @@
 namespace eng {
 
 namespace {
-World* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 namespace detail {
-uint64_t currentFrame() { return g_current ? g_current->time().frameCount : 0; }
-uint64_t currentFixedStep() { return g_current ? g_current->fixedStepCount() : 0; }
-double gameTimeNow() { return g_current ? g_current->time().time : 0; }
-double realTimeNow() { return g_current ? g_current->time().unscaledTime : 0; }
+uint64_t currentFrame() { return World::currentOrNull() ? World::currentOrNull()->time().frameCount : 0; }
+uint64_t currentFixedStep() { return World::currentOrNull() ? World::currentOrNull()->fixedStepCount() : 0; }
+double gameTimeNow() { return World::currentOrNull() ? World::currentOrNull()->time().time : 0; }
+double realTimeNow() { return World::currentOrNull() ? World::currentOrNull()->time().unscaledTime : 0; }
 }  // namespace detail
 
 // ---------------------------------------------------------------- world
 
-World::World(WorldConfig config) : config_(std::move(config)), previous_(g_current) {
-  g_current = this;
+World::World(WorldConfig config) : config_(std::move(config)), previous_(current_) {
+  current_ = this;
   clock_ = std::make_unique<DeviceClock>();
   scenes_ = std::make_unique<SceneManager>(*this);
   random_.setSeed(config_.seed);
@@ -52,18 +51,13 @@ World::~World() {
   services_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   prefs_.commit();
-  g_current = previous_;
+  current_ = previous_;
 }
 
-World& World::current() {
-  if (!g_current) {
-    log::error("No engine world exists");
-    std::abort();
-  }
-  return *g_current;
+void World::noWorld() {
+  log::error("No engine world exists");
+  std::abort();
 }
-
-World* World::currentOrNull() { return g_current; }
 
 int World::constructionScene() const {
   if (buildingScene_) return buildingScene_;
@@ -610,6 +604,7 @@ void World::step(double realDelta) {
 Component& SceneObject::attach(std::unique_ptr<Component> c, uint8_t updateMask) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.transform_ = transform_;
   ref.updateMask_ = updateMask;
   components_.push_back(std::move(c));
   if (&ref != transform_) World::current().registerComponent(ref);
@@ -637,7 +632,6 @@ void SceneObject::refreshActiveInHierarchy() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::setEnabled(bool enabled) {

@@ -50,8 +50,11 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World& current();
-  static World* currentOrNull();
+  static World& current() {
+    if (!current_) noWorld();
+    return *current_;
+  }
+  static World* currentOrNull() { return current_; }
 
   // ---- objects
   // A new active object at the root of the active scene (or under `parent`).
@@ -160,6 +163,9 @@ class World {
   void runRoutines(WaitKind only);
   void runInvokes();
   void finishRecord(RoutineRecord& r);
+
+  [[noreturn]] static void noWorld();
+  static inline World* current_ = nullptr;
 
   WorldConfig config_;
   ObjectTable table_;
