@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/core/World.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/PoolManager.h"
 #include "engine/render/TestScene.h"
 
@@ -17,6 +18,7 @@ void registerScenes(eng::World& world) {
 
 void registerStartHooks(eng::World& world) {
   // Persistent services made once the first scene has loaded.
+  world.addStartHook(&EventDispatcher::Init);
   world.addStartHook(&PoolManager::CreateInstance);
 }
 
