@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderTestScene.h"
+#include "engine/render/RenderTestScene.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
 
