@@ -13,9 +13,9 @@ namespace eng {
 
 const Sprite* SkeletonAnimationData::frameAt(float time, bool looping, SpriteLibrary* lib) const {
   if (frames.empty() || !lib) return nullptr;
-  if (from_ != lib) {
+  if (from_ != lib->serial()) {
     sprites_.assign(frames.size(), nullptr);
-    from_ = lib;
+    from_ = lib->serial();
   }
   size_t n = frames.size();
   size_t i = n - 1;

@@ -35,7 +35,7 @@ struct SkeletonAnimationData {
 
  private:
   mutable std::vector<const Sprite*> sprites_;
-  mutable const SpriteLibrary* from_ = nullptr;
+  mutable uint64_t from_ = 0;  // serial of the library the cache holds
 };
 
 class SkeletonData {

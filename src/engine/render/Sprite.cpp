@@ -104,6 +104,8 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer)
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder)
     : impl_(std::make_unique<Impl>()), renderer_(renderer) {
+  static uint64_t nextSerial = 1;
+  serial_ = nextSerial++;
   impl_->folder = std::move(folder);
   impl_->placeholder.name = "missing";
   if (SDL_Texture* t = impl_->addSheet(renderer_, makePlaceholderSurface())) {

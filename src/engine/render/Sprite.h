@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,11 +59,14 @@ class SpriteLibrary {
   const Sprite& addSprite(std::string name, SDL_Surface* surface, Vec2 pivot = {0.5f, 0.5f},
                           float pixelsPerUnit = 100.0f);
   size_t spriteCount() const;
+  // Unique for the run, never reused: caches of sprite pointers compare it.
+  uint64_t serial() const { return serial_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   SDL_Renderer* renderer_;
+  uint64_t serial_;
 };
 
 // The sprites of the current world's display (nullptr before one is open).

@@ -7,22 +7,23 @@ namespace eng {
 void SpriteRenderer::setSprite(std::string_view name) {
   name_ = std::string(name);
   sprite_ = nullptr;
-  from_ = nullptr;
+  from_ = 0;
 }
 
 void SpriteRenderer::setSprite(const Sprite* s) {
   name_ = s ? s->name : std::string();
   sprite_ = s;
-  from_ = s ? sprites() : nullptr;
+  SpriteLibrary* lib = sprites();
+  from_ = s && lib ? lib->serial() : 0;
 }
 
 const Sprite* SpriteRenderer::sprite() const {
   if (name_.empty()) return nullptr;
   SpriteLibrary* lib = sprites();
   if (!lib) return nullptr;
-  if (!sprite_ || from_ != lib) {
+  if (!sprite_ || from_ != lib->serial()) {
     sprite_ = &lib->get(name_);
-    from_ = lib;
+    from_ = lib->serial();
   }
   return sprite_;
 }

@@ -30,7 +30,7 @@ class SpriteRenderer : public RendererComponent {
  private:
   std::string name_;
   mutable const Sprite* sprite_ = nullptr;
-  mutable const SpriteLibrary* from_ = nullptr;
+  mutable uint64_t from_ = 0;  // serial of the library sprite_ came from
 };
 
 // Draws a sprite for a transform into the context: the shared placement rule
