@@ -122,6 +122,8 @@ void UiSystem::sortedCanvases() {
 void UiSystem::layout() {
   sortedCanvases();
   for (Canvas* c : sorted_) c->layout();
+  laidFrame_ = World::current().time().frameCount;
+  laidScreen_ = screenSize();
 }
 
 void UiSystem::retireTexture(SDL_Texture* texture, SDL_Renderer* madeWith) {
@@ -192,7 +194,10 @@ void UiSystem::drawTree(Transform& t, float alpha, SDL_Rect clip, bool clipped, 
 
 void UiSystem::raycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
   out.clear();
-  layout();
+  // Elements move their rectangles as they change; a full pass is needed once
+  // a frame (new children, a new screen size), not for every pointer.
+  if (laidFrame_ != World::current().time().frameCount || !(laidScreen_ == screenSize())) layout();
+  else sortedCanvases();
   int depth = 0;
   for (Canvas* c : sorted_) raycastTree(c->transform(), screen, *c, false, depth, out);
   // Topmost first: later canvases and later siblings draw on top.

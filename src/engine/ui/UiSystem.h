@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,8 @@ class UiSystem {
   };
   std::vector<Retired> retired_;
   bool mouseSeen_ = false;
+  uint64_t laidFrame_ = ~0ull;
+  Vec2 laidScreen_;
   static constexpr int kGonePointer = -1000000;
 };
 
