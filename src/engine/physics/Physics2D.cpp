@@ -44,6 +44,17 @@ Pose relativePose(const Transform& t, const Transform& frame) {
   return {lp.xy(), t.eulerAngles().z - frame.eulerAngles().z, {s.x, s.y}};
 }
 
+// A cheap fingerprint of a transform's world placement: the images of the
+// origin and of the two unit points. Equal fingerprints, nothing moved.
+bool keyChanged(const Transform& t, Vec2 (&key)[3]) {
+  Vec2 o = t.position().xy();
+  Vec2 x = t.transformPoint({1, 0, 0}).xy();
+  Vec2 y = t.transformPoint({0, 1, 0}).xy();
+  if (key[0] == o && key[1] == x && key[2] == y) return false;
+  key[0] = o, key[1] = x, key[2] = y;
+  return true;
+}
+
 bool samePose(const Pose& p, Vec2 pos, float angle, Vec2 scale) {
   return p.pos == pos && p.angle == angle && p.scale == scale;
 }
@@ -366,6 +377,7 @@ Rigidbody2D* Collider2D::findBody() const {
 void Collider2D::createInWorld() {
   if (!phys_ || !fixtures_.empty() || ownBody_) return;
   Transform& t = transform();
+  keyChanged(t, seenKey_);
   rb_ = findBody();
   b2Body* body = nullptr;
   Pose pose = worldPose(t);
@@ -592,6 +604,7 @@ void Rigidbody2D::createInWorld() {
   def.gravityScale = gravityScale_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = phys_->world_->CreateBody(&def);
+  keyChanged(transform(), seenKey_);
   seenPos_ = pose.pos;
   seenAngle_ = pose.angle;
   applyMass();
@@ -731,6 +744,10 @@ bool PhysicsWorld::isIgnoringCollision(const Collider2D& a, const Collider2D& b)
 void PhysicsWorld::syncCollider(Collider2D& c) {
   if (!c.ownBody_ && !c.rb_) return;
   const Transform& t = c.transform();
+  // A child collider of a body is checked against the body every time (the two
+  // may move so that one stands still in the world while the other does not).
+  bool child = c.rb_ && &c.rb_->transform() != &t;
+  if (!keyChanged(t, c.seenKey_) && !child) return;
   if (c.ownBody_) {
     Pose p = worldPose(t);
     if (samePose(p, c.seenPos_, c.seenAngle_, c.seenScale_)) return;
@@ -759,7 +776,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
 
 void PhysicsWorld::syncTransforms() {
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->body_) continue;
+    if (!rb->body_ || !keyChanged(rb->transform(), rb->seenKey_)) continue;
     Pose p = worldPose(rb->transform());
     if (p.pos == rb->seenPos_ && p.angle == rb->seenAngle_) continue;
     rb->body_->SetTransform(toB2(p.pos), p.angle * kDeg2Rad);
@@ -784,6 +801,7 @@ void PhysicsWorld::simulate(float dt) {
       if (e.z != angle) t.setEulerAngles({e.x, e.y, angle});
       rb->seenPos_ = t.position().xy();
       rb->seenAngle_ = t.eulerAngles().z;
+      keyChanged(t, rb->seenKey_);
     }
   }
   updateTriggers();

@@ -125,6 +125,7 @@ class Collider2D : public Component {
   Vec2 seenPos_;
   float seenAngle_ = 0;
   Vec2 seenScale_;
+  Vec2 seenKey_[3];  // where the transform put its origin and unit axes
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -235,6 +236,7 @@ class Rigidbody2D final : public Component {
   int32_t slot_ = -1;
   Vec2 seenPos_;
   float seenAngle_ = 0;
+  Vec2 seenKey_[3];
 };
 
 // The physics world of an engine world (a world-owned service; see physics()).
