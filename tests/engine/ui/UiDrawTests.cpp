@@ -112,6 +112,13 @@ TEST(UiDraw, LaterSiblingsGroupsFillAndEffectsShowInTheFrame) {
   faded.gameObject().addComponent<eng::CanvasGroup>().alpha = 0.5f;
   auto& hidden = f.centred({600, -300}, {200, 200}, Color::white());
   hidden.gameObject().setActive(false);
+  auto& mask = f.centred({0, 0}, {100, 100}, Color::clear());
+  mask.gameObject().addComponent<eng::RectMask2D>();
+  f.box(mask.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300}, Color(0, 1, 0));
+  auto& native = f.centred({0, 0}, {10, 10}, Color::clear());
+  native.setSprite(&f.solidSprite("wide", 9, 9, 9));
+  native.setNativeSize();
+  EXPECT_EQ(native.rectTransform().size(), (Vec2{64, 32}));
   f.frame();
 
   auto px = [](float refX, float refY) { return Vec2{480 + refX * 0.5f, 270 + refY * 0.5f}; };
@@ -129,6 +136,8 @@ TEST(UiDraw, LaterSiblingsGroupsFillAndEffectsShowInTheFrame) {
   EXPECT_NEAR(half.r, 128, 2);
   EXPECT_EQ(half.r, half.b);
   EXPECT_EQ(at(600, -300), "0,0,0");
+  EXPECT_EQ(at(40, 0), "0,255,0");
+  EXPECT_EQ(at(120, 0), "0,0,0");  // clipped by the mask
 }
 
 TEST(UiDraw, RichTextColoursItsRunsAndDrawsInlineSprites) {
