@@ -112,6 +112,10 @@ class Transform final : public Component {
   Vec3 right() const;
   Vec3 up() const;
 
+  // Moves on every time the world placement changes (this transform's or an
+  // ancestor's), so systems that mirror placements can skip unmoved ones.
+  uint32_t version() const { return version_; }
+
   Transform* parent() const { return parent_; }
   // With worldPositionStays the world placement is kept, else the local one.
   void setParent(Transform* parent, bool worldPositionStays = true);
@@ -148,6 +152,7 @@ class Transform final : public Component {
   // Hot fields first: a move touches one cache line.
   Vec3 localPosition_;
   mutable bool dirty_ = true;
+  uint32_t version_ = 0;
   Transform* parent_ = nullptr;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::one();

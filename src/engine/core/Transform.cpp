@@ -43,6 +43,7 @@ const Transform::Affine& Transform::world() const {
 
 void Transform::markDirtySlow() {
   dirty_ = true;
+  ++version_;
   for (Transform* c : children_) c->markDirty();
 }
 

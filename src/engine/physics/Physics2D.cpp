@@ -46,7 +46,9 @@ Pose relativePose(const Transform& t, const Transform& frame) {
 
 // A cheap fingerprint of a transform's world placement: the images of the
 // origin and of the two unit points. Equal fingerprints, nothing moved.
-bool keyChanged(const Transform& t, Vec2 (&key)[3]) {
+bool keyChanged(const Transform& t, Vec2 (&key)[3], uint32_t& seenVersion) {
+  if (t.version() == seenVersion) return false;  // not moved since last seen
+  seenVersion = t.version();
   Vec2 o = t.position().xy();
   Vec2 x = t.transformPoint({1, 0, 0}).xy();
   Vec2 y = t.transformPoint({0, 1, 0}).xy();
@@ -377,7 +379,7 @@ Rigidbody2D* Collider2D::findBody() const {
 void Collider2D::createInWorld() {
   if (!phys_ || !fixtures_.empty() || ownBody_) return;
   Transform& t = transform();
-  keyChanged(t, seenKey_);
+  keyChanged(t, seenKey_, seenVersion_);
   rb_ = findBody();
   b2Body* body = nullptr;
   Pose pose = worldPose(t);
@@ -604,7 +606,7 @@ void Rigidbody2D::createInWorld() {
   def.gravityScale = gravityScale_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = phys_->world_->CreateBody(&def);
-  keyChanged(transform(), seenKey_);
+  keyChanged(transform(), seenKey_, seenVersion_);
   seenPos_ = pose.pos;
   seenAngle_ = pose.angle;
   applyMass();
@@ -747,7 +749,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
   // A child collider of a body is checked against the body every time (the two
   // may move so that one stands still in the world while the other does not).
   bool child = c.rb_ && &c.rb_->transform() != &t;
-  if (!keyChanged(t, c.seenKey_) && !child) return;
+  if (!keyChanged(t, c.seenKey_, c.seenVersion_) && !child) return;
   if (c.ownBody_) {
     Pose p = worldPose(t);
     if (samePose(p, c.seenPos_, c.seenAngle_, c.seenScale_)) return;
@@ -776,7 +778,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
 
 void PhysicsWorld::syncTransforms() {
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->body_ || !keyChanged(rb->transform(), rb->seenKey_)) continue;
+    if (!rb->body_ || !keyChanged(rb->transform(), rb->seenKey_, rb->seenVersion_)) continue;
     Pose p = worldPose(rb->transform());
     if (p.pos == rb->seenPos_ && p.angle == rb->seenAngle_) continue;
     rb->body_->SetTransform(toB2(p.pos), p.angle * kDeg2Rad);
@@ -801,7 +803,7 @@ void PhysicsWorld::simulate(float dt) {
       if (e.z != angle) t.setEulerAngles({e.x, e.y, angle});
       rb->seenPos_ = t.position().xy();
       rb->seenAngle_ = t.eulerAngles().z;
-      keyChanged(t, rb->seenKey_);
+      keyChanged(t, rb->seenKey_, rb->seenVersion_);
     }
   }
   updateTriggers();

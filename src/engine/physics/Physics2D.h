@@ -126,6 +126,7 @@ class Collider2D : public Component {
   float seenAngle_ = 0;
   Vec2 seenScale_;
   Vec2 seenKey_[3];  // where the transform put its origin and unit axes
+  uint32_t seenVersion_ = UINT32_MAX;  // the transform version seenKey_ was taken at
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -237,6 +238,7 @@ class Rigidbody2D final : public Component {
   Vec2 seenPos_;
   float seenAngle_ = 0;
   Vec2 seenKey_[3];
+  uint32_t seenVersion_ = UINT32_MAX;
 };
 
 // The physics world of an engine world (a world-owned service; see physics()).
