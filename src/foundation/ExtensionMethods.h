@@ -6,16 +6,35 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "foundation/DateTime.h"
 #include "foundation/Dictionary.h"
 #include "foundation/EnumReflection.h"
 #include "foundation/FoundationServices.h"
+
+struct SDL_Texture;
+namespace eng {
+class SceneObject;
+class Transform;
+struct Sprite;
+}  // namespace eng
+
+// A tower's level: (tier, branch-1 level, branch-2 level). Tiers 1 to 3 are
+// the normal levels; tier 4 is a branch, with the level of the branch taken.
+using LevelTuple = std::tuple<int32_t, int32_t, int32_t>;
+
+// A float carried by an event.
+struct DataFloatEvent {
+  explicit DataFloatEvent(float _value) : data(_value) {}
+  float data;
+};
 
 // Raised by ToDateTimeCached for a text that is no date.
 class DateFormatError : public std::invalid_argument {
@@ -24,7 +43,8 @@ class DateFormatError : public std::invalid_argument {
 };
 
 // The game's utility belt: enumeration names and their parse, random picks and
-// shuffles, positions in dictionaries.
+// shuffles, positions in dictionaries; sorting order from height, the tower
+// level step, layer tests and ancestor searches (ExtensionMethodsSpace.cpp).
 class ExtensionMethods {
  public:
   // ---- Enumeration names
@@ -271,4 +291,64 @@ class ExtensionMethods {
     dict = std::move(rebuilt);
     return dict;
   }
+  // ---- Sorting, tower levels, colours and layers (ExtensionMethodsSpace.cpp)
+
+  // Sprites lower on the map draw in front: -(world y + bonus) x 1000 in
+  // single precision, truncated toward zero, clamped to the 32-bit range.
+  static int32_t OrderInSprite(const eng::Transform& transform, float bonus);
+  // The next level of a tower: a normal tier grows by one up to 3; from tier 3
+  // on the tier is 4 and the branch taken (A before B) grows by one.
+  static LevelTuple UpLevel(LevelTuple value);
+  static eng::Color SetA(eng::Color color, float alpha);
+  // Whether a 32-bit layer mask holds `layer` (its bit, layer modulo 32).
+  static bool Contains(uint32_t mask, int layer);
+  // Whether every bit of `layer` is set in `mask`; Walk (0) is always held.
+  template <class E>
+    requires std::is_enum_v<E>
+  static bool MovingTypeContains(E mask, int32_t layer) {
+    return (layer & ~static_cast<int32_t>(mask)) == 0;
+  }
+  // Whether `targetPosition` lies inside the ellipse of radii rangeX, rangeY
+  // around `pivot`; a zero radius holds nothing.
+  static bool IsTargetInRangeElipse(eng::Vec2 pivot, eng::Vec2 targetPosition, float rangeX, float rangeY);
+  // The rotation about z (as Euler degrees) by the signed angle from one
+  // direction to the other; none when either is zero.
+  static eng::Vec3 FromToRotation(eng::Vec2 fromDirection, eng::Vec2 toDirection);
+
+  // ---- Hierarchy
+
+  // Direct children in sibling order.
+  static std::vector<eng::Transform*> GetChilden(const eng::Transform& transform);
+  // The first direct child named exactly `codename`, or nullptr.
+  static eng::Transform* GetChild(const eng::Transform& target, std::string_view codename);
+  // The root above `target` (itself without a parent); nullptr for nullptr.
+  static eng::Transform* HighParent(eng::Transform* target);
+  // From `target` up while the parent lacks `tag`: the child, on the way up,
+  // of the nearest ancestor tagged `tag`, else the root. `target`'s own tag is
+  // never tested. With checkNull, nullptr in place of `target` itself.
+  static eng::Transform* HighParentTag(eng::Transform* target, std::string_view tag, bool checkNull);
+  static eng::Transform* FindParentTag(eng::Transform* target, std::string_view tag);
+  // `target` or its nearest ancestor on `layer`; the root when none below it is.
+  static eng::Transform* FindParentLayer(eng::Transform* target, int layer);
+  // The first of `target` and its ancestors below the root whose layer the mask
+  // holds; the root when none is (nullptr with checkNull when the root is
+  // `target` itself).
+  static eng::Transform* HighParentLayer(eng::Transform* target, uint32_t layer, bool checkNull);
+  // Detaches every child and hands it back to the object pool.
+  static void DestroyAllChildWithPool(eng::Transform& transform);
+  // Detaches and destroys every child at once (authoring tools).
+  static void DestroyAllChildEditor(eng::Transform& transform);
+  // The object's instance id as decimal text.
+  static std::string MainID(const eng::SceneObject& game);
+  // A sprite over the whole texture, pivot at the centre, 100 pixels a unit;
+  // an empty sprite for no texture.
+  static eng::Sprite ToSprite(SDL_Texture* texture);
+
+  // ---- Pointer over the UI
+
+  static constexpr int kUILayer = 5;
+  // Whether the mouse is over a UI element, else IsPointerOverUIObject.
+  static bool IsPointerOverSceneObject();
+  // Whether any UI element under the mouse is on the UI layer.
+  static bool IsPointerOverUIObject();
 };
