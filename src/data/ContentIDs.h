@@ -220,3 +220,104 @@ VARDEL_ENUM(GameMode, int32_t, GAME_MODE_MEMBERS)
   X(Crit, 3)
 VARDEL_ENUM(TypeMergeBuff, int32_t, TYPE_MERGE_BUFF_MEMBERS)
 #undef TYPE_MERGE_BUFF_MEMBERS
+
+// Perks (talents); a perk's name is also the key of its description text.
+#define PERK_ID_MEMBERS(X)         \
+  X(NONE, -1)                      \
+  X(BuffDmg, 0)                    \
+  X(BuffSpeedAtk, 1)               \
+  X(EarnGold, 2)                   \
+  X(ArdenArmy, 3)                  \
+  X(ArdenSkill, 4)                 \
+  X(MoonFangFrozen, 5)             \
+  X(MoonFangFaster, 6)             \
+  X(MoonFangCrit, 7)               \
+  X(MoonFangRanger, 8)             \
+  X(RedDeathAura, 9)               \
+  X(RedDeathFrantic, 10)           \
+  X(StickmanTimeClone, 11)         \
+  X(StickmanRevived, 12)           \
+  X(ArcherStorm, 13)               \
+  X(ArcherSupport, 14)             \
+  X(FireTitan, 15)                 \
+  X(RainChicken, 16)               \
+  X(Storm, 17)                     \
+  X(ArmyFaster, 18)                \
+  X(ArmyDodge, 19)                 \
+  X(FireDominates, 20)             \
+  X(FireSuper, 21)                 \
+  X(BombStun, 22)                  \
+  X(BombRocket, 23)                \
+  X(Legendary, 24)                 \
+  X(ArdenRegen, 25)                \
+  X(ArdenShield, 26)               \
+  X(MoonFangEat, 27)               \
+  X(MoonFang_SteelBeastFur, 28)    \
+  X(RedDeath_BuffSpeedAtkAoe, 29)  \
+  X(RedDeathBlow, 30)              \
+  X(Stickman_ShadowArmy, 31)       \
+  X(Stickman_HeavySmash, 32)       \
+  X(ArcherCrit, 33)                \
+  X(ArcherCrit2, 34)               \
+  X(ArcherSpeedAtk, 35)            \
+  X(ArcherStormArrow, 36)          \
+  X(ArmyBigger, 37)                \
+  X(ArmyBigger2, 38)               \
+  X(ArmyRevive, 39)                \
+  X(ArmyMaxUnit, 40)               \
+  X(FireZone, 41)                  \
+  X(FireZone2, 42)                 \
+  X(FireExtraDmg, 43)              \
+  X(FireSpeedAtk, 44)              \
+  X(BombRange, 45)                 \
+  X(BombRange2, 46)                \
+  X(BombExtraDmg, 47)              \
+  X(BombAtkStun, 48)               \
+  X(ElectricRange, 49)             \
+  X(ElectricRange2, 50)            \
+  X(ElectricSlow, 51)              \
+  X(ElectricBrokeArmor, 52)        \
+  X(FridgeSlowStun, 53)            \
+  X(FridgeExtraStun2, 54)          \
+  X(FridgeBestFood, 55)            \
+  X(FridgeSlowMoving, 56)          \
+  X(ElectricMaximumAOE, 57)        \
+  X(ElectricCrit, 58)              \
+  X(BigIce, 59)                    \
+  X(SnowMan, 60)
+VARDEL_ENUM(PerkID, int32_t, PERK_ID_MEMBERS)
+#undef PERK_ID_MEMBERS
+
+// The keys of a perk's typed numbers. No NONE: a name that is no parameter
+// cannot be parsed.
+#define PARAMETER_PERK_MEMBERS(X) \
+  X(Damage, 0)           \
+  X(CritDamage, 1)       \
+  X(SpeedAtk, 2)         \
+  X(RangeAOE, 3)         \
+  X(ReloadRate, 4)       \
+  X(GapRate, 5)          \
+  X(GoldEarn, 6)         \
+  X(Quantity, 7)         \
+  X(Targets, 8)          \
+  X(HP, 9)               \
+  X(RestoreHp, 10)       \
+  X(RegenHp, 11)         \
+  X(Ratio, 12)           \
+  X(CDR, 13)             \
+  X(DurationLife, 14)    \
+  X(IncreasesRaio, 15)   \
+  X(Size, 16)            \
+  X(RatioDamge, 17)      \
+  X(DurationEffect, 18)  \
+  X(DamageSkill, 19)
+VARDEL_ENUM(ParameterPerk, int32_t, PARAMETER_PERK_MEMBERS)
+#undef PARAMETER_PERK_MEMBERS
+
+// A unit's movement class, and the classes an attack may hit.
+#define MOVING_TYPE_MEMBERS(X) \
+  X(Walk, 0)         \
+  X(UnderGround, 1)  \
+  X(Fly, 2)
+VARDEL_ENUM(MovingType, int32_t, MOVING_TYPE_MEMBERS)
+#undef MOVING_TYPE_MEMBERS

@@ -42,33 +42,6 @@ void PetDatabase::Read(ContentReader& r) {
   data = ReadStats<PetData>(r, "data");
 }
 
-void EnemyDatabase::Read(ContentReader& r) {
-  BaseDatabase::Read(r);
-  r.field("roadType", roadType)
-      .field("enemyID", enemyID)
-      .field("enemyName", enemyName)
-      .field("enemyDescribe", enemyDescribe)
-      .field("countLife", countLife)
-      .field("boss", boss)
-      .field("timeSpawn", timeSpawn);
-  data = ReadStats<EnemyData>(r, "data");
-}
-
-void TowerDatabase::Read(ContentReader& r) {
-  r.field("name", name)
-      .field("towerID", towerID)
-      .field("priceUpgradeAbilities", priceUpgradeAbilities)
-      .field("order", order)
-      .field("combine", combine)
-      .field("branchLastSounds", branchLastSounds)
-      .field("mergeAbilityDescribe", mergeAbilityDescribe)
-      .field("mergeAbility", mergeAbility)
-      .field("valueMergeAbility", valueMergeAbility)
-      .field("unlockAwake", unlockAwake)
-      .field("priceUnlock", priceUnlock)
-      .field("stageOpen", stageOpen);
-}
-
 // ---- Gifts
 
 std::string ItemGift::GetGiftType() const { return name + ExtensionMethods::ToStringCached(itemID); }

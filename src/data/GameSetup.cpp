@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "data/GameDatas.h"
+#include "data/VardelCloudSetting.h"
 #include "foundation/LanguageManager.h"
 
 void GameSetup::stageSelect(int value) {
   _stageSelect = value;
-  CurrentLevelProgress = levelProgressSource ? levelProgressSource(value) : nullptr;
+  CurrentLevelProgress = VardelCloudSetting::GetLevelProgress(value);
 }
 
 int GameSetup::GetHealthy(GameLevel level) {

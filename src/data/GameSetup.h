@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +21,8 @@ class GameSetup {
   // First stage of each world after the first (worlds are five stages long).
   static inline const std::vector<int> FistStageInWorld{6, 11, 16, 21, 26};
 
-  // Where the curve of a stage comes from (the cloud-settings asset). Unset,
-  // setting the stage leaves no curve and the enemy set-up asks for one itself.
-  static inline std::function<std::shared_ptr<const LevelProgress>(int stage)> levelProgressSource;
-
-  // 1-based stage of the next battle; setting it picks the stage's curve.
+  // 1-based stage of the next battle; setting it picks the stage's curve
+  // from the cloud settings (none when they have none).
   static int stageSelect() { return _stageSelect; }
   static void stageSelect(int value);
 

@@ -67,7 +67,11 @@ std::shared_ptr<ResourcesData> ResourcesData::FromJson(const Json& object, std::
   registry->heroDatabases = readRecords<HeroCloudData>(r, "heroDatabases", false);
   registry->petDatabases = readRecords<PetDatabase>(r, "petDatabases", false);
   registry->enemyDatabases = readRecords<EnemyDatabase>(r, "enemyDatabases", false);
-  registry->towerDatabases = readRecords<TowerDatabase>(r, "towerDatabases", false);
+  if (const Json* towers = contentArray(r, "towerDatabases")) {
+    for (size_t i = 0; i < towers->size(); ++i)
+      if (auto tower = TowerDatabase::Read((*towers)[i], entrySource(r, "towerDatabases", i)))
+        registry->towerDatabases.push_back(std::move(tower));
+  }
   registry->mapDatabases = readRecords<MapDatabase>(r, "mapDatabases", false);
   registry->mapTournamentDatabases = readRecords<MapDatabase>(r, "mapTournamentDatabases", false);
   registry->rewardsVictories = readRecords<RewardsVictory>(r, "rewardsVictories", true);

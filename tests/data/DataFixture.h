@@ -10,12 +10,14 @@
 #include "data/GameSettings.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
+#include "data/VardelCloudSetting.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/FoundationServices.h"
+#include "foundation/LanguageManager.h"
 
 // A fresh in-memory store, the shipped assets, switches off, the battle
 // set-up at its start values, an empty event bus, and the log captured.
@@ -32,7 +34,8 @@ class DataTest : public ::testing::Test {
     GameSetup::gameMode = GameMode::normal;
     GameSetup::gameLevel = GameLevel::normal;
     GameSetup::bonus = 0;
-    GameSetup::levelProgressSource = nullptr;
+    VardelCloudSetting::SetInstance(nullptr);
+    DataSpawnEnemy::ClearPackaged();
     GameSetup::stageSelect(1);
     eng::log::setConsoleEnabled(false);
     logToken = eng::log::subscribe([this](eng::LogLevel level, const std::string& message) {
@@ -40,10 +43,16 @@ class DataTest : public ::testing::Test {
     });
   }
   ~DataTest() override {
+    if (textsSet) {
+      language::LanguageManager::SetLanguageAssetsSource(nullptr);
+      language::LanguageManager::Reload();
+    }
     eng::log::unsubscribe(logToken);
     eng::log::setConsoleEnabled(true);
     EventDispatcher::SceneManager_sceneUnloaded({});
     ResourcesData::SetInstance(nullptr);
+    VardelCloudSetting::SetInstance(nullptr);
+    DataSpawnEnemy::ClearPackaged();
     GameSettings::SetInstance(nullptr);
     AccountSettings::SetInstance(nullptr);
     setFoundationAssets(nullptr);
@@ -51,6 +60,18 @@ class DataTest : public ::testing::Test {
   }
 
   static void useRegistry(const char* json) { ResourcesData::SetInstance(ResourcesData::FromJson(Json::parse(json))); }
+  static void useCloud(const char* json) {
+    VardelCloudSetting::SetInstance(VardelCloudSetting::FromJson(Json::parse(json)));
+  }
+  // Language tables of one language from tab-separated "key\ttext" lines.
+  void useTexts(const std::string& lines) {
+    auto assets = std::make_shared<language::LanguageAssets>();
+    assets->languageDefault = "English";
+    assets->textAssets.push_back({"texts", "Key\tEnglish\n" + lines});
+    language::LanguageManager::SetLanguageAssetsSource([assets] { return assets; });
+    language::LanguageManager::Reload();
+    textsSet = true;
+  }
   static void useSettings(bool openMap, bool fullUpgradeTowerPoint) {
     auto settings = std::make_shared<GameSettings>();
     settings->openMap = openMap;
@@ -71,4 +92,5 @@ class DataTest : public ::testing::Test {
   std::vector<std::string> errors;
   std::map<int, std::vector<std::any>> posts;
   int logToken = 0;
+  bool textsSet = false;
 };

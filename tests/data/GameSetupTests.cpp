@@ -99,21 +99,13 @@ TEST_F(GameSetupTest, FirstStagesOfTheWorlds) {
   }
 }
 
-TEST_F(GameSetupTest, SelectingAStagePicksItsCurve) {
-  std::vector<int> asked;
-  GameSetup::levelProgressSource = [&asked](int stage) {
-    asked.push_back(stage);
-    auto curve = std::make_shared<LevelProgress>();
-    curve->Level = stage;
-    return curve;
-  };
+TEST_F(GameSetupTest, SelectingAStagePicksItsCurveFromTheCloudSettings) {
+  useCloud(R"({"LevelProgressCustom": [{"Level": 12, "Note": [0, 1], "Val": [0, 0.5]}]})");
   GameSetup::stageSelect(12);
   ASSERT_NE(GameSetup::CurrentLevelProgress, nullptr);
   EXPECT_EQ(GameSetup::CurrentLevelProgress->Level, 12);
-  EXPECT_EQ(asked, std::vector<int>{12});
   EXPECT_FALSE(GameSetup::IsTutorialBegin());
-  GameSetup::levelProgressSource = nullptr;
-  GameSetup::stageSelect(3);
+  GameSetup::stageSelect(3);  // no curve of its own and no default pool
   EXPECT_EQ(GameSetup::CurrentLevelProgress, nullptr);
 }
 

@@ -80,7 +80,8 @@ TEST_F(ResourcesDataTest, TheShippedRegistryLoadsCleanAndCoversTheContent) {
   }
   EXPECT_FALSE(ResourcesData::GetHeroDatabase(HeroID::Arden_Tut)->Playable);
   EXPECT_TRUE(ResourcesData::GetHeroDatabase(HeroID::Arden)->unlocked());  // owned from the start
-  for (int id = 0; id <= 8; ++id) EXPECT_NE(ResourcesData::GetTowerDatabase(static_cast<TowerID>(id)), nullptr) << id;
+  for (int id = 0; id <= 7; ++id) EXPECT_NE(ResourcesData::GetTowerDatabase(static_cast<TowerID>(id)), nullptr) << id;
+  EXPECT_EQ(ResourcesData::GetTowerDatabase(TowerID::fridge), nullptr);  // no tower of its own: not shipped
   for (TowerID t : {TowerID::turret, TowerID::trooper, TowerID::archer, TowerID::wizard})
     EXPECT_TRUE(ResourcesData::GetTowerDatabase(t)->unlockAwake);  // the default deck is owned
   for (int id = 0; id <= 10; ++id) EXPECT_NE(ResourcesData::GetPetDatabase(static_cast<PetID>(id)), nullptr) << id;

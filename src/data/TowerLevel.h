@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// A tower's level: (tier, branch-1 level, branch-2 level). Tiers 1 to 3 are
+// the normal levels with both branch levels 0; tier 4 has taken a branch,
+// exactly one branch level being 1 to 3: (4, 1, 0) is the first level of
+// branch 1, (4, 0, 1) the first of branch 2.
+struct TowerLevel {
+  int x = 0;  // tier
+  int y = 0;  // branch-1 level
+  int z = 0;  // branch-2 level
+
+  friend bool operator==(const TowerLevel&, const TowerLevel&) = default;
+  // As text keys write it: "(1,0,0)".
+  std::string ToKey() const { return "(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ")"; }
+};
+
+struct TowerLevelHash {
+  std::size_t operator()(const TowerLevel& l) const noexcept {
+    return std::hash<long long>()((static_cast<long long>(l.x) << 42) ^ (static_cast<long long>(l.y) << 21) ^ l.z);
+  }
+};
