@@ -1,0 +1,27 @@
+#include "battle/DataTrackLevel.h"
+
+#include "engine/core/Log.h"
+
+void DataTrackLevel::LoadHero(const std::vector<HeroID>& heroIDs) {
+  for (HeroID id : heroIDs)
+    if (!heroDeck.contains(id)) heroDeck.add(id, 0);
+}
+
+void DataTrackLevel::AddHeroDie(HeroID heroID) {
+  if (int* deaths = heroDeck.tryGet(heroID)) {
+    ++*deaths;
+    return;
+  }
+  heroDeck.add(heroID, 1);
+}
+
+void DataTrackLevel::TrackingEnd(StateEndLevel stateEnd) {
+  StateEnd = stateEnd;
+  if (onTrackingEnd) {
+    // A copy: the sender may be replaced while it runs.
+    auto send = onTrackingEnd;
+    send(*this);
+  } else {
+    eng::log::info("Battle record of level {} ended; no analytics to send it to.", level);
+  }
+}
