@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "engine/core/World.h"
+#include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/PopupManager.h"
 #include "foundation/PoolManager.h"
 #include "engine/render/TestScene.h"
 
@@ -20,6 +22,8 @@ void registerStartHooks(eng::World& world) {
   // Persistent services made once the first scene has loaded.
   world.addStartHook(&EventDispatcher::Init);
   world.addStartHook(&PoolManager::CreateInstance);
+  world.addStartHook(&AudioManager::CreateInstance);
+  world.addStartHook(&PopupManager::CreateInstance);
 }
 
 }  // namespace app
