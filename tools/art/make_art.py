@@ -156,8 +156,8 @@ INK = rgb("1e1a24")
 
 
 class Sheet:
-    def __init__(self, name, width):
-        self.name, self.width = name, width
+    def __init__(self, name, width, ppu=100):
+        self.name, self.width, self.ppu = name, width, ppu
         self.items = []  # (name, canvas, pivot)
 
     def add(self, name, canvas, pivot=None):
@@ -182,7 +182,7 @@ class Sheet:
                 entry["pivot"] = [round(pivot[0], 3), round(pivot[1], 3)]
             sprites[name] = entry
         write_png(os.path.join(folder, self.name + ".png"), sheet)
-        return {"image": self.name + ".png", "pixelsPerUnit": 100, "sprites": sprites}
+        return {"image": self.name + ".png", "pixelsPerUnit": self.ppu, "sprites": sprites}
 
 # ---------------------------------------------------------------- ground
 
@@ -247,6 +247,69 @@ def exit_flag():
     c.line(20, 90, 20, 10, 4, rgb("5a3d22"))
     c.poly([(22, 10), (58, 22), (22, 36)], rgb("d8342c"))
     c.ellipse(20, 90, 14, 5, (0, 0, 0, 80))
+    return c
+
+
+# ---------------------------------------------------------------- battle maps
+
+# Ground colours of the map themes: base, darker speckle, lighter speckle.
+MAP_THEMES = {
+    "grass": (rgb("5f9a45"), rgb("4e8538"), rgb("7fb85a")),
+    "desert": (rgb("d9b574"), rgb("c49a58"), rgb("ecd39a")),
+    "deathArea": (rgb("4a4450"), rgb("3a3440"), rgb("6a5f6e")),
+    "winter": (rgb("dfe9f0"), rgb("c3d3df"), rgb("f7fbff")),
+}
+MAP_W, MAP_H = 420, 280  # 21 x 14 world units at 20 pixels per unit
+
+
+def map_background(theme):
+    base, dark, light = MAP_THEMES[theme]
+    c = Canvas(MAP_W, MAP_H)
+    c.rect(0, 0, MAP_W - 1, MAP_H - 1, base)
+    for i in range(260):
+        x, y = (i * 97) % MAP_W, (i * 61 + i * i) % MAP_H
+        c.ellipse(x, y, 2 + i % 4, 1 + i % 2, dark if i % 3 else light)
+    for i in range(18):
+        x, y = (i * 131 + 17) % (MAP_W - 20) + 10, (i * 83 + 29) % (MAP_H - 20) + 10
+        if theme == "grass":
+            c.circle(x, y, 5, rgb("2f6d35"))
+            c.circle(x - 1, y - 2, 2.5, rgb("3f8a42"))
+        elif theme == "desert":
+            c.rect(x - 1, y - 6, x + 1, y + 4, rgb("4f8a3a"))
+            c.rect(x - 4, y - 3, x - 2, y, rgb("4f8a3a"))
+        elif theme == "deathArea":
+            c.line(x, y + 5, x, y - 4, 1.2, rgb("2a2228"))
+            c.line(x, y - 1, x + 4, y - 5, 1.0, rgb("2a2228"))
+        else:
+            c.poly([(x, y - 7), (x - 5, y + 4), (x + 5, y + 4)], rgb("2f5d4a"))
+            c.poly([(x, y - 7), (x - 2, y - 3), (x + 2, y - 3)], rgb("f7fbff"))
+    # A darker rim frames the playing field.
+    for k in range(6):
+        a = 60 - k * 10
+        c.rect(k, k, MAP_W - 1 - k, k, (0, 0, 0, a))
+        c.rect(k, MAP_H - 1 - k, MAP_W - 1 - k, MAP_H - 1 - k, (0, 0, 0, a))
+        c.rect(k, k, k, MAP_H - 1 - k, (0, 0, 0, a))
+        c.rect(MAP_W - 1 - k, k, MAP_W - 1 - k, MAP_H - 1 - k, (0, 0, 0, a))
+    return c
+
+
+def map_slot(theme):
+    base, dark, light = MAP_THEMES[theme]
+    c = Canvas(128, 96)
+    c.ellipse(64, 52, 58, 34, INK)
+    c.ellipse(64, 50, 55, 31, shade(dark, 0.8))
+    c.ellipse(64, 48, 44, 23, shade(base, 0.7))
+    for i in range(10):
+        a = i * math.pi / 5
+        c.ellipse(64 + math.cos(a) * 49, 50 + math.sin(a) * 27, 6, 4, light)
+    return c
+
+
+def exit_marker():
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, (0, 0, 0, 60))
+    c.ellipse(48, 48, 34, 34, (216, 52, 44, 150))
+    c.ellipse(48, 48, 20, 20, (240, 200, 56, 200))
     return c
 
 # ---------------------------------------------------------------- towers
@@ -619,7 +682,15 @@ def main():
     fx.add("projectile_magic", ball(rgb("b070e0")))
     fx.add("range_ring", range_ring())
 
-    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx)],
+    maps = Sheet("maps", 848, 20)
+    for theme in MAP_THEMES:
+        maps.add("bg_" + theme, map_background(theme))
+    map_slots = Sheet("map_slots", 512)
+    for theme in MAP_THEMES:
+        map_slots.add("slot_" + theme, map_slot(theme), (0.5, 0.45))
+    map_slots.add("exit_marker", exit_marker())
+
+    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots)],
              "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star"}}
     with open(os.path.join(sprite_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=False)
@@ -635,6 +706,10 @@ def main():
                  "events": [{"name": "burst", "time": 0.4}]}}}
     with open(os.path.join(skel_dir, "ui_chest.json"), "w") as f:
         json.dump(chest, f, indent=1)
+        f.write("\n")
+    flag = {"animations": {"idle": {"duration": 1.0, "loop": True, "frames": ["exit_flag"], "events": []}}}
+    with open(os.path.join(skel_dir, "map_flag.json"), "w") as f:
+        json.dump(flag, f, indent=1)
         f.write("\n")
 
 

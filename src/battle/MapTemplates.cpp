@@ -1,0 +1,114 @@
+#include "battle/MapTemplates.h"
+
+#include "battle/BuildTower.h"
+#include "battle/CreatorMap_Pathfinding.h"
+#include "battle/Map.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/AnimatorForSkeleton.h"
+#include "foundation/ExtensionMethods.h"
+
+namespace {
+
+// Flat ground art sits behind everything that stands on the map (whose
+// orders follow their height, -7000..7000).
+constexpr int kBackgroundOrder = -32000;
+constexpr int kRoadEdgeOrder = -31000;
+constexpr int kRoadFillOrder = -30999;
+constexpr int kSlotOrder = -30000;
+
+constexpr float kRoadWidth = 1.5f;
+constexpr float kRoadEdgeWidth = 1.8f;
+
+void buildRoad(eng::SceneObject& o) {
+  auto& drawer = o.addComponent<CreatorMap_Pathfinding>();
+  auto& edgeObj = eng::world().createObject("Edge", &o.transform());
+  auto& edge = edgeObj.addComponent<eng::LineRenderer>();
+  edge.setWidth(kRoadEdgeWidth);
+  edge.setSortingOrder(kRoadEdgeOrder);
+  auto& fillObj = eng::world().createObject("Fill", &o.transform());
+  auto& fill = fillObj.addComponent<eng::LineRenderer>();
+  fill.setWidth(kRoadWidth);
+  fill.setSortingOrder(kRoadFillOrder);
+  drawer.lineRendererGb = &edge;
+  drawer.lineRenderer = &fill;
+}
+
+void buildFlag(eng::SceneObject& o) {
+  auto& skeleton = o.addComponent<eng::SkeletonAnimation>("map_flag");
+  auto& anim = o.addComponent<AnimatorForSkeleton>();
+  anim.Skeleton = &skeleton;
+  anim.KeyAnims.set(AnimatorForSkeleton::AnimIdleName, true);
+  anim.CallAnime(AnimatorForSkeleton::AnimIdleName);
+  auto& order = o.addComponent<SpriteOrderWithYAxis>();
+  o.addComponent<eng::SortingGroup>();
+  order.group = o.getComponent<eng::SortingGroup>();
+}
+
+void buildExitMarker(eng::SceneObject& o) {
+  auto& sr = o.addComponent<eng::SpriteRenderer>();
+  sr.setSprite("exit_marker");
+  sr.setSortingOrder(kSlotOrder);
+}
+
+void buildSlot(eng::SceneObject& o) {
+  auto& slot = o.addComponent<BuildTower>();
+  auto& bgObj = eng::world().createObject("BackGround", &o.transform());
+  auto& bg = bgObj.addComponent<eng::SpriteRenderer>();
+  bg.setSortingOrder(kSlotOrder);
+  slot.BackGround = &bg;
+  slot.PivotSpawn = &eng::world().createObject("PivotSpawn", &o.transform()).transform();
+  slot.PivotTarget = &eng::world().createObject("PivotTarget", &o.transform()).transform();
+  slot.PivotSpawnArmy = &eng::world().createObject("PivotSpawnArmy", &o.transform()).transform();
+}
+
+void buildCastleHit(eng::SceneObject& o) {
+  auto& sr = o.addComponent<eng::SpriteRenderer>();
+  sr.setSprite("particle_spark");
+  sr.color = eng::Color{1, 0.3f, 0.2f, 1};
+}
+
+void buildMapCreator(eng::SceneObject& o) {
+  eng::Templates& t = eng::world().templates();
+  auto& bgObj = eng::world().createObject("BackGround", &o.transform());
+  bgObj.transform().setLocalPosition({0, 0, 10});
+  auto& bg = bgObj.addComponent<eng::SpriteRenderer>();
+  bg.setSortingOrder(kBackgroundOrder);
+  // One holder per theme for its ambient effects, normal and last-wave.
+  auto& envObj = eng::world().createObject("Environment", &o.transform());
+  auto& env = envObj.addComponent<MapEnvironment>();
+  for (MapType type : {MapType::Grass, MapType::Desert, MapType::DeathArea, MapType::Winter}) {
+    const std::string& name = ExtensionMethods::ToStringCached(type);
+    DataEnvironment d;
+    d.VFX_Realtime.emplace_back(&eng::world().createObject(name + "_Realtime", &envObj.transform()));
+    d.VFX_HardWave.emplace_back(&eng::world().createObject(name + "_HardWave", &envObj.transform()));
+    env.Config.set(type, d);
+  }
+  auto& heroStart = eng::world().createObject("HeroStartPoint", &o.transform());
+  auto& heroPoints = eng::world().createObject("HeroPoints", &o.transform());
+  auto& map = o.addComponent<Map>();
+  map.isCreator = true;
+  map.BackGround = &bg;
+  map.Environment = &env;
+  map.heroStartPoint = &heroStart.transform();
+  map.heroPoints = &heroPoints.transform();
+  map.MapVisualDatas = MapVisualDatas::Load();
+  map.LinePath = t.find("LinePath");
+  map.Flag = t.find("Flag");
+  map.PointEndCenter = t.find("PointEndCenter");
+  map.buildTower = t.find("BuildTowerSlot");
+}
+
+}  // namespace
+
+void RegisterMapTemplates(eng::Templates& templates) {
+  if (templates.find("MapCreator")) return;
+  templates.add(eng::Template("LinePath", buildRoad));
+  templates.add(eng::Template("Flag", buildFlag));
+  templates.add(eng::Template("PointEndCenter", buildExitMarker));
+  templates.add(eng::Template("BuildTowerSlot", buildSlot));
+  templates.add(eng::Template("MainHPTakeDmg", buildCastleHit));
+  templates.add(eng::Template("MapCreator", buildMapCreator));
+}

@@ -1,0 +1,57 @@
+#include "units/MoveObject.h"
+
+#include "battle/CollectionManager.h"
+#include "engine/core/World.h"
+#include "foundation/Extensions.h"
+#include "foundation/SceneObjectExtension.h"
+
+void MoveObject::ForceMoveToPosition(eng::Vec2 position, bool isMoveToSkil, bool isHandMove) {
+  (void)isHandMove;
+  isForceMove_ = true;
+  isMoveToSkil_ = isMoveToSkil;
+  forceTarget_ = position;
+  OnMoveChanged(position);
+}
+
+void MoveFollowPath::StartInit(const std::vector<eng::Vec3>& path, WayID id) {
+  points_.assign(path.begin(), path.end());
+  wayID = id;
+  ended_ = false;
+  if (!points_.empty()) transform().setPosition(Extensions::ToPos2D(points_.front()));
+}
+
+void MoveFollowPath::update() {
+  if (ended_ || points_.empty() || isForceMove_) return;
+  float step = speed * eng::time().deltaTime;
+  eng::Vec2 pos = transform().position().xy();
+  while (!points_.empty()) {
+    eng::Vec2 target = points_.front().xy();
+    float d = eng::Vec2::distance(pos, target);
+    if (d > step) {
+      pos = eng::Vec2::moveTowards(pos, target, step);
+      break;
+    }
+    step -= d;
+    pos = target;
+    points_.pop_front();
+  }
+  transform().setPosition(Extensions::ToPos2D(eng::Vec3(pos)));
+  if (points_.empty()) {
+    ended_ = true;
+    OnEndPath();
+  }
+}
+
+void MoveFollowPath::OnEndPath() {
+  Map* map = Map::Instance();
+  std::optional<eng::Vec3> end = map && Map::CheckEndPathValid(wayID) ? map->GetEndPath(wayID) : std::nullopt;
+  if (end) {
+    const eng::Template* hit = CollectionManager::Instance().TemplatesPool.GetTemplate("MainHPTakeDmg",
+                                                                                         TemplatesCollectionsType::VFX);
+    if (hit) {
+      if (eng::SceneObject* fx = SceneObjectExtension::Spawn(hit, *end, &map->transform()))
+        SceneObjectExtension::DespawnDelay(fx, 7.0f);
+    }
+  }
+  eng::world().destroy(&gameObject(), 0.5f);
+}
