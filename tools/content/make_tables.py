@@ -332,7 +332,7 @@ def stage_waves(stage, tournament=False):
         groups = []
         for g in range(group_count):
             enemy = pool[(w + 2 * g + stage) % len(pool)]
-            count = 3 + w // 2 + stage // 6 + (2 if tournament else 0)
+            count = 3 + w // 2 + (stage - 1) // 5 + (2 if tournament else 0)
             normal_path = (w + g) % paths
             groups.append({"enemyID": "enemy%d" % enemy, "count": count,
                            "timeSpawn": 1.2 if enemy % 4 != 1 else 0.9, "timeSpawnGroup": float(4 * g),
