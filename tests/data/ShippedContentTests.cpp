@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "DataFixture.h"
@@ -166,6 +167,19 @@ void expectPlayable(const DataSpawnEnemy& data, int paths, const std::string& wh
   }
 }
 
+// Road paths of a stage: its map data's when authored, else the plan (one
+// path up to stage 5, two up to 15, then three).
+int roadPaths(int stage) {
+  std::string name = "MapDatas/MapData" + std::to_string(stage);
+  if (!std::filesystem::exists(foundationAssets().resolve(name + ".json"))) return stage <= 5 ? 1 : stage <= 15 ? 2 : 3;
+  if (auto map = foundationAssets().loadJson(name)) {
+    const Json* roads = map->contains("paths") ? &(*map)["paths"] : nullptr;
+    if (roads && roads->is_object() && roads->contains("0") && (*roads)["0"].is_array() && !(*roads)["0"].empty())
+      return std::min<int>(3, static_cast<int>((*roads)["0"].size()));
+  }
+  return stage <= 5 ? 1 : stage <= 15 ? 2 : 3;
+}
+
 // Hit points the stage sends in all.
 float stageHp(const DataSpawnEnemy& data) {
   float hp = 0;
@@ -181,8 +195,7 @@ TEST_F(ShippedContentTest, EveryStageHasPlayableWavesThatGrowWithTheStage) {
     std::string what = DataSpawnEnemy::NormalAssetName(stage);
     auto packaged = DataSpawnEnemy::LoadPackaged(what);
     ASSERT_NE(packaged, nullptr) << what;
-    int paths = stage <= 5 ? 1 : stage <= 15 ? 2 : 3;
-    expectPlayable(*packaged, paths, what);
+    expectPlayable(*packaged, roadPaths(stage), what);
     auto registered = ResourcesData::GetDataSpawnEnemyNormal("Data Spawn Enemy  Map " + std::to_string(stage));
     ASSERT_NE(registered, nullptr) << stage;
     EXPECT_EQ(registered->waves.size(), packaged->waves.size()) << stage;

@@ -9,8 +9,10 @@
 Run from anywhere: python3 tools/content/make_tables.py
 The numbers below are the design; edit them here and run the script again.
 
-Map assumption: stages 1-5 have one road path, stages 6-15 two, stages 16-30
-and every tournament stage three. Path indexes of wave groups stay below the
+Map assumption: a stage whose map data (assets/MapDatas/MapDataN.json) is
+authored gets as many road paths as it has (at most 3); otherwise stages 1-5
+have one road path, stages 6-15 two, stages 16-30 and every tournament stage
+three. Path indexes of wave groups stay below the
 stage's path count (0..2). Every enemy walks the road (no flyers), so no
 stage needs an air path.
 """
@@ -308,6 +310,14 @@ def tower_database(entry):
 # ---- Waves
 
 def path_count(stage, tournament=False):
+    """Road paths of the stage: from its map data when authored, else the plan."""
+    if not tournament:
+        map_path = os.path.join(ASSETS, "MapDatas", "MapData%d.json" % stage)
+        if os.path.exists(map_path):
+            with open(map_path, encoding="utf-8") as f:
+                roads = json.load(f).get("paths", {}).get("0")  # MovementType road
+            if isinstance(roads, list) and roads:
+                return min(3, len(roads))
     if tournament or stage >= 16:
         return 3
     return 2 if stage >= 6 else 1
