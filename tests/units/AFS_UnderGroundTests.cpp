@@ -49,8 +49,9 @@ TEST(MoveFollowPathTest, StartsOnTheLaneAndLeavesAtItsEnd) {
   world.step(0.1);  // one unit along the first piece
   EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-4f);
   // No map in this world: the walker still leaves at the end of its lane.
+  eng::Handle<eng::SceneObject> walker(&o);
   for (int i = 0; i < 20; ++i) world.step(0.1);
-  EXPECT_TRUE(o.isDestroying() || world.find("enemy") == nullptr);
+  EXPECT_FALSE(walker);
 }
 
 TEST(BaseObjectTest, RangeIsConfiguredPlusBonusAndTowersKeepTheirTargets) {
