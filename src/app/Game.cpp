@@ -29,7 +29,6 @@ int run(const Args& args) {
   config.dataDir = eng::app::dataDir();
   if (!args.assetsDir.empty()) config.assetRoot = args.assetsDir;
   eng::World world(config);
-  world.time().targetFrameRate = 60;
 
   // The world renderer registers its Render hook here, before any game code,
   // so that the UI's hook (registered later) draws over the world.
@@ -42,6 +41,10 @@ int run(const Args& args) {
 
   registerStartHooks(world);
   registerScenes(world);
+  // One line per scene reached, for the player's log and the runner tests.
+  world.scenes().sceneLoaded.add([](const eng::Scene& scene, eng::LoadSceneMode) {
+    eng::log::info("Scene {} \"{}\" loaded", scene.buildIndex, scene.name);
+  });
   world.scenes().loadScene(0);
 
   const bool fixedClock = args.headless;

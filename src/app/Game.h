@@ -7,6 +7,11 @@ class World;
 
 namespace app {
 
+#ifdef VARDEL_DEV
+// Build index of the renderer's hand-test scene (development builds only).
+inline constexpr int kRenderTestScene = 9;
+#endif
+
 // Registers the game's scenes by build index (0 loading, 1 menu, 2 battle,
 // 4 the two-team content).
 void registerScenes(eng::World& world);
