@@ -135,7 +135,8 @@ TEST_F(LanguageTest, AuthoringPickersListTheShippedKeysAndLanguages) {
   setFoundationAssets(nullptr);
   EXPECT_EQ(languages.languages, (std::vector<std::string>{"English", "French"}));
   ASSERT_FALSE(keys.keys.empty());
-  EXPECT_EQ(keys.keys.front(), "confirm");
+  for (const char* shippedKey : {"confirm", "version", "day"})
+    EXPECT_NE(std::find(keys.keys.begin(), keys.keys.end(), shippedKey), keys.keys.end()) << shippedKey;
   EXPECT_TRUE(std::is_sorted(keys.keys.begin(), keys.keys.end(), [](const std::string& a, const std::string& b) {
     std::string la = a, lb = b;
     for (auto& c : la) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
