@@ -93,6 +93,8 @@ class LoadingManager : public eng::Component {
 
   void awake() override;
   void start() override;
+  // Its routines stop with it: no transition is running any more.
+  void onDisable() override { isLoading_ = false; }
   void onDestroy() override;
 
  private:
