@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -16,21 +18,7 @@
 
 namespace {
 
-// Counts the errors logged while it lives.
-struct ErrorLog {
-  ErrorLog() {
-    eng::log::setConsoleEnabled(false);
-    token = eng::log::subscribe([this](eng::LogLevel l, const std::string& m) {
-      if (l == eng::LogLevel::Error) errors.push_back(m);
-    });
-  }
-  ~ErrorLog() {
-    eng::log::unsubscribe(token);
-    eng::log::setConsoleEnabled(true);
-  }
-  int token;
-  std::vector<std::string> errors;
-};
+using ErrorLog = testing_support::LogCapture;
 
 Json mapData(int stage) {
   return eng::assets().loadJson("MapDatas/MapData" + std::to_string(stage)).value_or(Json::object())["paths"];

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,21 +42,7 @@ class AudioTest : public ::testing::Test {
   eng::World world;
 };
 
-// Captures the errors logged while it lives.
-struct ErrorLog {
-  ErrorLog() {
-    eng::log::setConsoleEnabled(false);
-    token = eng::log::subscribe([this](eng::LogLevel l, const std::string& m) {
-      if (l == eng::LogLevel::Error) errors.push_back(m);
-    });
-  }
-  ~ErrorLog() {
-    eng::log::unsubscribe(token);
-    eng::log::setConsoleEnabled(true);
-  }
-  int token;
-  std::vector<std::string> errors;
-};
+using ErrorLog = testing_support::LogCapture;
 
 fs::path tempDir(const char* name) {
   fs::path dir = fs::temp_directory_path() / (std::string("vardel-audio-") + name + "-" + std::to_string(::getpid()));

@@ -1,6 +1,8 @@
 #include "engine/core/AppServices.h"
 
 #include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -35,24 +37,7 @@ struct EnvGuard {
   }
 };
 
-// Collects what is logged while it lives, with the console quiet.
-struct LogCapture {
-  std::vector<std::pair<eng::LogLevel, std::string>> lines;
-  int token;
-  LogCapture() {
-    eng::log::setConsoleEnabled(false);
-    token = eng::log::subscribe([this](eng::LogLevel l, const std::string& m) { lines.emplace_back(l, m); });
-  }
-  ~LogCapture() {
-    eng::log::unsubscribe(token);
-    eng::log::setConsoleEnabled(true);
-  }
-  size_t count(eng::LogLevel level) const {
-    size_t n = 0;
-    for (auto& [l, m] : lines) n += l == level;
-    return n;
-  }
-};
+using testing_support::LogCapture;
 
 class AppServicesTest : public ::testing::Test {
  protected:

@@ -1,6 +1,8 @@
 #include "engine/core/Assets.h"
 
 #include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
 #include <unistd.h>
 
 #include <fstream>
@@ -35,21 +37,7 @@ class AssetsTest : public ::testing::Test {
   fs::path base_, root_;
 };
 
-// Collects the errors logged while it lives, with the console quiet.
-struct ErrorLog {
-  std::vector<std::string> errors;
-  int token;
-  ErrorLog() {
-    eng::log::setConsoleEnabled(false);
-    token = eng::log::subscribe([this](eng::LogLevel level, const std::string& m) {
-      if (level == eng::LogLevel::Error) errors.push_back(m);
-    });
-  }
-  ~ErrorLog() {
-    eng::log::unsubscribe(token);
-    eng::log::setConsoleEnabled(true);
-  }
-};
+using ErrorLog = testing_support::LogCapture;
 
 std::vector<std::string> keysOf(const nlohmann::ordered_json& j) {
   std::vector<std::string> keys;

@@ -1,6 +1,8 @@
 #include "engine/core/Prefs.h"
 
 #include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -41,21 +43,7 @@ class PrefsTest : public ::testing::Test {
   fs::path dir_;
 };
 
-// Collects the errors logged while it lives, with the console quiet.
-struct ErrorLog {
-  std::vector<std::string> errors;
-  int token;
-  ErrorLog() {
-    eng::log::setConsoleEnabled(false);
-    token = eng::log::subscribe([this](eng::LogLevel level, const std::string& m) {
-      if (level == eng::LogLevel::Error) errors.push_back(m);
-    });
-  }
-  ~ErrorLog() {
-    eng::log::unsubscribe(token);
-    eng::log::setConsoleEnabled(true);
-  }
-};
+using ErrorLog = testing_support::LogCapture;
 
 void writeBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
