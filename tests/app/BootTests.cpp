@@ -10,6 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "app/Game.h"
+#include "engine/core/AppServices.h"
+#include "engine/core/World.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "foundation/LoadingManager.h"
+#include "foundation/PopupManager.h"
+#include "menu/PopupSettingsMenu.h"
 #include "engine/core/Prefs.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +113,41 @@ TEST(Boot, StartScreenShotShowsTheVersionLine) {
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boot, GameSetUpMakesThePersistentServicesAndTheStartScreenOpensSettings) {
+  eng::World world;
+  app::registerStartHooks(world);
+  app::registerScenes(world);
+  world.scenes().loadScene(0);
+  LoadingManager* lm = LoadingManager::Instance();
+  ASSERT_TRUE(lm);
+  ASSERT_TRUE(world.stepUntil([&] { return lm->buttonSetting->gameObject().activeSelf(); }, 1000));
+  EXPECT_EQ(world.scenes().activeScene().buildIndex, 2);
+  for (const char* name : {"AudioManager-System", "PoolManager-System", "NotificationDevice-System"})
+    EXPECT_TRUE(world.find(name)) << name;
+  EXPECT_EQ(lm->verText->text(), "Version: " + eng::app::version());
+
+  lm->OnClickSetting();
+  world.stepFrames(50);
+  PopupSettingsMenu* settings = PopupManager::Instance()->InstantiatePopup<PopupSettingsMenu>();
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->gameObject().activeSelf());
+  EXPECT_EQ(settings->verText->text(), "Feedback-Version: " + eng::app::version());
+  EXPECT_EQ(settings->language->text(), "English");
+  settings->Back();
+  world.stepFrames(50);
+  EXPECT_FALSE(settings->gameObject().activeSelf());
+
+  int raised = 0;
+  lm->ActionLoadDone.add([&] { ++raised; });
+  lm->TapToContinue();
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(lm->LoadStartObj->activeSelf());
 }
 
 }  // namespace
