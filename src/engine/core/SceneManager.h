@@ -34,7 +34,8 @@ class SceneManager {
   const std::string& sceneName(int buildIndex) const;
 
   // Starts a load; the operation is done on a later frame. An unknown index
-  // logs an error and gives an operation that never finishes (failed()).
+  // logs an error and gives an operation that has already failed (isDone()
+  // and failed() both true).
   std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads at once (first scene, tests).
   void loadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
