@@ -228,8 +228,9 @@ BaseTower* BuildTower::ChangeOrUpgrade(int index, const std::string& newkey, con
   n->BeginBuild();
   if (DataTrackLevel* record = battleRecord()) record->Towers.push_back(newkey);
 
-  if (eng::SceneObject* fx = SceneObjectExtension::Spawn(UpgradeTower, n->transform().position(), mapParent()))
-    SceneObjectExtension::DespawnDelay(fx, 5);
+  if (UpgradeTower)
+    if (eng::SceneObject* fx = SceneObjectExtension::Spawn(UpgradeTower, n->transform().position(), mapParent()))
+      SceneObjectExtension::DespawnDelay(fx, 5);
 
   if (SpawnArmy* a = n->getComponent<SpawnArmy>()) {
     SpawnArmy* o = old->getComponent<SpawnArmy>();
@@ -284,8 +285,9 @@ void BuildTower::SellAll() {
     BaseTower* t = it->get();
     if (!t) continue;
     if (SpawnArmy* army = t->getComponent<SpawnArmy>()) army->DeUnit();
-    if (eng::SceneObject* fx = SceneObjectExtension::SpawnDelay(DestroyTower, transform().position(), d, mapParent()))
-      SceneObjectExtension::DespawnDelay(fx, 5);
+    if (DestroyTower)
+      if (eng::SceneObject* fx = SceneObjectExtension::SpawnDelay(DestroyTower, transform().position(), d, mapParent()))
+        SceneObjectExtension::DespawnDelay(fx, 5);
     if (::BaseObject* unit = t->BaseObject.get()) unit->OnDestroyObject(d);
     else eng::world().destroy(&t->gameObject(), d);
   }
@@ -522,6 +524,7 @@ eng::Routine BuildTower::DelayBuildComplete(float time, bool isBuild, eng::Vec2 
   co_await eng::waitSeconds(time - 0.1f);
   const eng::Template* fx =
       CollectionManager::Instance().TemplatesPool.GetTemplate(isBuild ? "BuildTower" : "UpgradeTower", TemplatesCollectionsType::VFX);
+  if (!fx) co_return;  // an effect only; a collection without it shows none
   if (eng::SceneObject* o = SceneObjectExtension::Spawn(fx, {pivot.x, pivot.y, 0}, mapParent()))
     SceneObjectExtension::DespawnDelay(o, 3);
 }

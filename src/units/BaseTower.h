@@ -58,6 +58,7 @@ class BaseTower : public eng::Component, public IPoolObject {
 class Setup_Tower : public Setup_Data {
  public:
   ::TowerID TowerID = ::TowerID::none;
+  // Branch levels of the template's level (3 is the last); confirmed by Init.
   int LevelA = 0;
   int LevelB = 0;
   std::shared_ptr<TowerData> towerData;
