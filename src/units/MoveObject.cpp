@@ -1,6 +1,8 @@
 #include "units/MoveObject.h"
 
 #include "battle/CollectionManager.h"
+#include "battle/GamePlay_Data.h"
+#include "units/BaseObject.h"
 #include "engine/core/World.h"
 #include "foundation/Extensions.h"
 #include "foundation/SceneObjectExtension.h"
@@ -43,6 +45,12 @@ void MoveFollowPath::update() {
 }
 
 void MoveFollowPath::OnEndPath() {
+  // The castle takes the hit: one life, a boss all of them.
+  if (GamePlay_Data::Instance()) {
+    GamePlay_Data::Healthy(isBoss ? -1 : GamePlay_Data::Healthy() - 1);
+    BaseObject* unit = getComponent<BaseObject>();
+    if (!unit || unit->IsEnemy) GamePlay_Data::CountEnemies(GamePlay_Data::CountEnemies() - 1);
+  }
   Map* map = Map::Instance();
   std::optional<eng::Vec3> end = map && Map::CheckEndPathValid(wayID) ? map->GetEndPath(wayID) : std::nullopt;
   if (end) {
@@ -53,5 +61,5 @@ void MoveFollowPath::OnEndPath() {
         SceneObjectExtension::DespawnDelay(fx, 7.0f);
     }
   }
-  eng::world().destroy(&gameObject(), 0.5f);
+  SceneObjectExtension::DespawnDelay(&gameObject(), 0.5f, true);
 }

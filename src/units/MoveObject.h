@@ -37,8 +37,9 @@ class MoveFollowPath : public MoveObject {
   // Refills the point queue with the lane, keeps the way id and puts the
   // walker on the lane's first point.
   void StartInit(const std::vector<eng::Vec3>& path, WayID id);
-  // At the end of the lane: the castle-hit effect at the path's end point,
-  // then the walker goes.
+  // At the end of the lane: the castle loses a life (a boss empties it), an
+  // enemy leaves the battle's count, the castle-hit effect plays at the
+  // path's end point, then the walker goes.
   virtual void OnEndPath();
 
   size_t PointsLeft() const { return points_.size(); }
