@@ -41,7 +41,13 @@ void GameMotionItem::Get(const eng::Template* item, eng::Transform* start, eng::
 eng::Routine GameMotionItem::GetItem(const eng::Template* item, eng::Vec2 p, eng::Handle<eng::Transform> target,
                                      int TotalValue, std::function<void()> reward) {
   eng::Random& rng = eng::world().random();
+  // Icons leave kIconInterval apart in game time; a long frame lets out every
+  // icon that is due, so the shower lasts the same at any frame rate.
+  const double begun = eng::world().time().time;
   for (int i = 0; i < TotalValue; ++i) {
+    const double due = begun + i * static_cast<double>(kIconInterval);
+    const double now = eng::world().time().time;
+    if (due > now + 1e-6) co_await eng::waitSeconds(due - now);
     eng::SceneObject* o = SceneObjectExtension::Spawn(item, {p.x, p.y, 0}, &transform());
     ItemGameMove* icon = o ? o->getComponent<ItemGameMove>() : nullptr;
     if (reward) {
@@ -58,7 +64,6 @@ eng::Routine GameMotionItem::GetItem(const eng::Template* item, eng::Vec2 p, eng
       const float b = rng.range(-range, range);
       icon->Move({p.x + a, p.y + b}, target.get(), 0);
     }
-    co_await eng::waitSeconds(kIconInterval);
   }
 }
 
