@@ -4,6 +4,7 @@
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/WaveHooks.h"
 #include "engine/core/World.h"
+#include "foundation/FoundationServices.h"
 
 GamePlay_UIControll* GamePlay_UIControll::Instance() {
   if (GamePlay_UIControll* hud = instance_.get()) return hud;
@@ -50,7 +51,7 @@ void GamePlay_UIControll::ShowNextWave() {
 }
 
 void GamePlay_UIControll::CallAllWave() {
-  if (eng::prefs().hasKey(kOffWaringKey)) {
+  if (foundationPrefs().hasKey(kOffWaringKey)) {
     if (auto* spawner = GamePlay_SpawnEnemies::Instance()) spawner->ForceNextWave();
     return;
   }
@@ -60,7 +61,7 @@ void GamePlay_UIControll::CallAllWave() {
 }
 
 void GamePlay_UIControll::AcceptAllWave() {
-  eng::prefs().setString(kOffWaringKey, kOffWaringValue);
+  foundationPrefs().setString(kOffWaringKey, kOffWaringValue);
   warningOpen = false;
   if (auto* o = WarningBoard.get()) o->setActive(false);
   eng::world().setTimeScale(1);
