@@ -1,6 +1,9 @@
 #include "app/Game.h"
 #include "app/LoadingScene.h"
-#include "battle/GamePlay_Data.h"
+#include "battle/BattleScene.h"
+#include "battle/WaveHooks.h"
+#include "battle_ui/BattleInterface.h"
+#include "battle_ui/EndBoards.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +11,9 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/PopupManager.h"
 #include "foundation/PoolManager.h"
+#include "services/Analytics.h"
 #include "services/NotificationDevice.h"
+#include "tutorial/TutorialManager.h"
 #ifdef VARDEL_DEV
 #include "engine/render/TestScene.h"
 #endif
@@ -25,17 +30,31 @@ void buildMenuScene(eng::World& world, const eng::Scene&) {
   eng::createCanvas("UiMenu");
 }
 
-// The battle: its camera and the battle state; the map, waves and interface
-// join it as they are built.
+// The battle: camera, battle state, wave loop, map, music and the interface.
 void buildBattleScene(eng::World& world, const eng::Scene&) {
-  addMainCamera(world);
-  world.createObject("GamePlay_Data").addComponent<GamePlay_Data>();
-  eng::createCanvas("UiGamePlay");
+  BattleScene::Build(world);
+  BattleInterface::Build(world);
+}
+
+// The analytics object lives for the whole run.
+void createAnalytics() {
+  if (Analytics::instance()) return;
+  eng::world().createObject("Analytics").addComponent<Analytics>();
+}
+
+// The wave loop reaches the tutorial, which lives above the battle.
+void connectTutorial() {
+  WaveHooks::startTutorial = [] { TutorialManager::Instance()->StartTutorial(); };
+  WaveHooks::endLevelOne = [] {
+    if (TutorialManager* t = TutorialManager::Instance()) t->EndLevelOne = true;
+  };
 }
 
 }  // namespace
 
 void registerScenes(eng::World& world) {
+  EndBoards::Install(world);
+  connectTutorial();
   auto& s = world.scenes();
   s.registerScene(0, "Loading", [](eng::World& w, const eng::Scene&) { buildLoadingScene(w); });
   s.registerScene(1, "Menu", &buildMenuScene);
@@ -54,6 +73,7 @@ void registerStartHooks(eng::World& world) {
   world.addStartHook(&AudioManager::CreateInstance);
   world.addStartHook(&NotificationDevice::CreateInstance);
   world.addStartHook(&PopupManager::CreateInstance);
+  world.addStartHook(&createAnalytics);
 }
 
 }  // namespace app
