@@ -1,0 +1,74 @@
+// The game as the app builds it: real scene builders, start hooks and
+// transitions, from the start screen to the end of a battle.
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "battle/GamePlay_Data.h"
+#include "battle/GamePlay_SpawnEnemies.h"
+#include "battle_ui/EndBoards.h"
+#include "data/GameDatas.h"
+#include "data/GameSetup.h"
+#include "engine/core/World.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/LoadingManager.h"
+#include "foundation/PopupManager.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
+
+// Steps frames of 0.1 s (game time follows the time scale) until `done`.
+bool run(eng::World& world, const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    world.step(0.1);
+  }
+  return done();
+}
+
+TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoard) {
+  eng::World world;
+  world.prefs().setInt("fistPlay", 1);  // not the first run: the menu comes first
+  app::registerStartHooks(world);
+  app::registerScenes(world);
+  world.scenes().loadScene(0);
+  LoadingManager* lm = LoadingManager::Instance();
+  ASSERT_TRUE(lm);
+  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
+                  200));
+  EXPECT_EQ(activeScene(world), 1);
+  lm->TapToContinue();
+
+  // The stage popup's part: stage 2, normal, no bonus; then the battle.
+  GameSetup::stageSelect(2);
+  GameSetup::gameLevel = GameLevel::normal;
+  GameSetup::gameMode = GameMode::normal;
+  GameSetup::bonus = 0;
+  GameDatas::StageCurrent(2);
+  lm->LoadScene(2);
+  ASSERT_TRUE(run(world, [&] {
+    auto* spawner = GamePlay_SpawnEnemies::Instance();
+    return activeScene(world) == 2 && spawner && spawner->IsWaitingForCall();
+  }, 400));
+  const int lives = GamePlay_Data::Healthy();
+  EXPECT_GT(lives, 0);
+  EXPECT_GT(GamePlay_Data::Money(), 0);
+
+  // Nobody defends: every wave is called at once and walks through.
+  testing_support::LogCapture log;
+  ASSERT_TRUE(run(world, [&] {
+    if (auto* spawner = GamePlay_SpawnEnemies::Instance(); spawner && spawner->IsWaitingForCall())
+      spawner->ForceNextWave();
+    return GamePlay_Data::IsEndBattle;
+  }, 20000));
+  EXPECT_EQ(GamePlay_Data::Healthy(), 0);
+  run(world, [] { return false; }, 20);
+  PopupDefeat* board = PopupManager::Instance()->InstantiatePopup<PopupDefeat>();
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(board->gameObject().activeInHierarchy());
+  EXPECT_EQ(GameDatas::GetStarsStage(2, GameLevel::normal), 0);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
