@@ -55,12 +55,22 @@ void LineRenderer::piece(RenderContext& ctx, SDL_FPoint a, SDL_FPoint b, float d
   verts_.push_back({{b.x + nx * wb, b.y + ny * wb}, cb, {u1, v0}});
   verts_.push_back({{b.x - nx * wb, b.y - ny * wb}, cb, {u1, v1}});
   for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
+  // Where this piece meets the previous one at an angle, fill the wedge
+  // between their edges so a bend shows no gap.
+  if (joinFrom_ >= 0 && std::fabs(joinAt_.x - a.x) < 0.5f && std::fabs(joinAt_.y - a.y) < 0.5f) {
+    int centre = static_cast<int>(verts_.size());
+    verts_.push_back({a, ca, {u0, (v0 + v1) * 0.5f}});
+    for (int k : {centre, joinFrom_, base, centre, joinFrom_ + 1, base + 1}) indices_.push_back(k);
+  }
+  joinFrom_ = base + 2;
+  joinAt_ = b;
 }
 
 void LineRenderer::draw(RenderContext& ctx) {
   if (positions.size() < 2 || !ctx.sdl) return;
   verts_.clear();
   indices_.clear();
+  joinFrom_ = -1;
   total_ = length();
   if (total_ <= 0) return;
   SDL_Texture* tex = nullptr;

@@ -37,6 +37,8 @@ class LineRenderer : public RendererComponent {
 
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
+  int joinFrom_ = -1;        // first end vertex of the previous piece, -1 for none
+  SDL_FPoint joinAt_{0, 0};  // where the previous piece ended
   float total_ = 0;
   SDL_FRect uv_{0, 0, 1, 1};  // the sprite's rectangle in texture coordinates
 };

@@ -25,6 +25,18 @@ TEST_F(Lines, PlainLineCoversItsPathWithItsWidthAndColour) {
   EXPECT_FLOAT_EQ(l.length(), 2.3f);
 }
 
+TEST_F(Lines, ABendLeavesNoGapOnItsOuterSide) {
+  auto& l = world.createObject("line").addComponent<eng::LineRenderer>();
+  l.setPositions({{-1.5f, 0}, {0, 0}, {0, 0.8f}});
+  l.setWidth(0.4f);
+  l.setColor({0, 1, 0, 1});
+  world.step();
+  // The outer corner of the bend, between the end of the first piece and the
+  // start of the second.
+  EXPECT_EQ(name(at({0.12f, -0.05f})), "green");
+  EXPECT_EQ(name(at({0.35f, -0.35f})), "black");
+}
+
 TEST_F(Lines, TextureRepeatsAndScrollsWithTheOffset) {
   // Texture: left half red, right half blue; one repeat per world unit.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 4, 32, SDL_PIXELFORMAT_RGBA32);
