@@ -691,32 +691,30 @@ size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetB
 Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
 
-void PhysicsWorld::addCollider(Collider2D& c) {
-  if (c.slot_ >= 0) return;
-  c.slot_ = static_cast<int32_t>(colliders_.size());
-  colliders_.push_back(&c);
+namespace {
+// Lists whose members know their own place: constant-time add and
+// swap-with-last removal.
+template <class T>
+void addToSlots(std::vector<T*>& list, T& item, int32_t T::*slot) {
+  if (item.*slot >= 0) return;
+  item.*slot = static_cast<int32_t>(list.size());
+  list.push_back(&item);
 }
-void PhysicsWorld::removeCollider(Collider2D& c) {
-  if (c.slot_ < 0) return;
-  Collider2D* last = colliders_.back();
-  colliders_[static_cast<size_t>(c.slot_)] = last;
-  last->slot_ = c.slot_;
-  colliders_.pop_back();
-  c.slot_ = -1;
+template <class T>
+void removeFromSlots(std::vector<T*>& list, T& item, int32_t T::*slot) {
+  if (item.*slot < 0) return;
+  T* last = list.back();
+  list[static_cast<size_t>(item.*slot)] = last;
+  last->*slot = item.*slot;
+  list.pop_back();
+  item.*slot = -1;
 }
-void PhysicsWorld::addBody(Rigidbody2D& rb) {
-  if (rb.slot_ >= 0) return;
-  rb.slot_ = static_cast<int32_t>(bodies_.size());
-  bodies_.push_back(&rb);
-}
-void PhysicsWorld::removeBody(Rigidbody2D& rb) {
-  if (rb.slot_ < 0) return;
-  Rigidbody2D* last = bodies_.back();
-  bodies_[static_cast<size_t>(rb.slot_)] = last;
-  last->slot_ = rb.slot_;
-  bodies_.pop_back();
-  rb.slot_ = -1;
-}
+}  // namespace
+
+void PhysicsWorld::addCollider(Collider2D& c) { addToSlots(colliders_, c, &Collider2D::slot_); }
+void PhysicsWorld::removeCollider(Collider2D& c) { removeFromSlots(colliders_, c, &Collider2D::slot_); }
+void PhysicsWorld::addBody(Rigidbody2D& rb) { addToSlots(bodies_, rb, &Rigidbody2D::slot_); }
+void PhysicsWorld::removeBody(Rigidbody2D& rb) { removeFromSlots(bodies_, rb, &Rigidbody2D::slot_); }
 
 PhysicsWorld::PairKey PhysicsWorld::pairOf(const Collider2D& a, const Collider2D& b) {
   return lessPair(a.id(), b.id()) ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
