@@ -81,15 +81,21 @@ void Direct::Follow() {
   }
 }
 
-bool Direct::CollectBonus() {
+namespace {
+// Calls the next wave early and pays base + perWave x the waves already
+// called; nothing is paid when there was no wave to call.
+bool callWaveEarlyForGold(int base, int perWave) {
   GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
   if (!spawner || !GamePlay_Data::Instance()) return false;
-  int gold = kBonusBase + kBonusPerWave * GamePlay_Data::WaveCurrent();
-  if (!spawner->CallNextWave()) return false;  // nothing to call: no pay
+  int gold = base + perWave * GamePlay_Data::WaveCurrent();
+  if (!spawner->CallNextWave()) return false;
   GamePlay_Data::ChangeMoney(gold);
   eng::log::info("progress coin {}", gold);
   return true;
 }
+}  // namespace
+
+bool Direct::CollectBonus() { return callWaveEarlyForGold(kBonusBase, kBonusPerWave); }
 
 void Direct::TurnOff() { gameObject().setActive(false); }
 
@@ -293,15 +299,7 @@ void DirectShowEnemiesController::Follow() {
   rect->transform().setPosition({p.x + dx * (size.x / 200 + 250), p.y + dy * (size.y / 200 + 200), p.z});
 }
 
-bool DirectShowEnemiesController::Select() {
-  GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
-  if (!spawner || !GamePlay_Data::Instance()) return false;
-  int gold = kBonusBase + kBonusPerWave * GamePlay_Data::WaveCurrent();
-  if (!spawner->CallNextWave()) return false;  // nothing to call: no pay
-  GamePlay_Data::ChangeMoney(gold);
-  eng::log::info("progress coin {}", gold);
-  return true;
-}
+bool DirectShowEnemiesController::Select() { return callWaveEarlyForGold(kBonusBase, kBonusPerWave); }
 
 void DirectShowEnemiesController::lateUpdate() {
   Follow();
