@@ -27,7 +27,7 @@ bool run(eng::World& world, const std::function<bool()>& done, int frames) {
   return done();
 }
 
-TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoard) {
+TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   eng::World world;
   world.prefs().setInt("fistPlay", 1);  // not the first run: the menu comes first
   app::registerStartHooks(world);
@@ -69,6 +69,22 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoard) {
   EXPECT_TRUE(board->gameObject().activeInHierarchy());
   EXPECT_EQ(GameDatas::GetStarsStage(2, GameLevel::normal), 0);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+  // Play again: the battle scene reloads and starts afresh, board gone.
+  lm->ReLoadScene();
+  EXPECT_FALSE(board->gameObject().activeInHierarchy());
+  ASSERT_TRUE(run(world, [&] {
+    auto* spawner = GamePlay_SpawnEnemies::Instance();
+    return spawner && spawner->IsWaitingForCall() && !GamePlay_Data::IsEndBattle;
+  }, 400));
+  EXPECT_EQ(GamePlay_Data::Healthy(), lives);
+  EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0);
+  ASSERT_TRUE(run(world, [&] {
+    if (auto* spawner = GamePlay_SpawnEnemies::Instance(); spawner && spawner->IsWaitingForCall())
+      spawner->ForceNextWave();
+    return GamePlay_Data::IsEndBattle;
+  }, 20000));
+  EXPECT_EQ(GamePlay_Data::Healthy(), 0);
 }
 
 }  // namespace
