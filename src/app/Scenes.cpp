@@ -54,6 +54,9 @@ void connectTutorial() {
 
 void registerScenes(eng::World& world) {
   EndBoards::Install(world);
+  // The tutorial manager's packaged object, made on first use.
+  world.templates().add(eng::Template(TutorialManager::kTemplateName,
+                                      [](eng::SceneObject& o) { o.addComponent<TutorialManager>(); }));
   connectTutorial();
   auto& s = world.scenes();
   s.registerScene(0, "Loading", [](eng::World& w, const eng::Scene&) { buildLoadingScene(w); });

@@ -28,6 +28,7 @@ bool run(eng::World& world, const std::function<bool()>& done, int frames) {
 }
 
 TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
+  testing_support::LogCapture log;  // the whole run logs no error
   eng::World world;
   world.prefs().setInt("fistPlay", 1);  // not the first run: the menu comes first
   app::registerStartHooks(world);
@@ -56,7 +57,6 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   EXPECT_GT(GamePlay_Data::Money(), 0);
 
   // Nobody defends: every wave is called at once and walks through.
-  testing_support::LogCapture log;
   ASSERT_TRUE(run(world, [&] {
     if (auto* spawner = GamePlay_SpawnEnemies::Instance(); spawner && spawner->IsWaitingForCall())
       spawner->ForceNextWave();
@@ -68,7 +68,6 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   ASSERT_TRUE(board);
   EXPECT_TRUE(board->gameObject().activeInHierarchy());
   EXPECT_EQ(GameDatas::GetStarsStage(2, GameLevel::normal), 0);
-  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 
   // Play again: the battle scene reloads and starts afresh, board gone.
   lm->ReLoadScene();
@@ -85,6 +84,30 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
     return GamePlay_Data::IsEndBattle;
   }, 20000));
   EXPECT_EQ(GamePlay_Data::Healthy(), 0);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameFlow, TheFirstRunTapsIntoTheTutorialBattleOfStageOne) {
+  testing_support::LogCapture log;
+  GameSetup::stageSelect(1);  // as a fresh process starts
+  eng::World world;
+  app::registerStartHooks(world);
+  app::registerScenes(world);
+  world.scenes().loadScene(0);
+  LoadingManager* lm = LoadingManager::Instance();
+  ASSERT_TRUE(lm);
+  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
+                  200));
+  EXPECT_EQ(activeScene(world), 2);
+  EXPECT_EQ(world.prefs().getInt("fistPlay"), 1);
+  lm->TapToContinue();
+  run(world, [] { return false; }, 50);
+  EXPECT_TRUE(GamePlay_SpawnEnemies::Instance());
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 }  // namespace
