@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Args.h"
+#include "engine/core/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,31 @@ TEST(Runner, HeadlessRunStepsItsFramesAndWritesAScreenshot) {
   char magic[4] = {};
   f.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  fs::remove_all(dir);
+}
+
+TEST(Runner, ProgressSurvivesARestartAndACorruptStoreIsKeptAsideWhileTheGameStillStarts) {
+  fs::path dir = freshDir("store");
+  // First run: the first-play flag is written and survives the process.
+  ASSERT_EQ(runGame("--headless --frames 600 --data-dir " + dir.string()), 0);
+  {
+    eng::Prefs store;
+    ASSERT_TRUE(store.open(dir));
+    EXPECT_EQ(store.getInt("fistPlay"), 1);
+  }
+  // A damaged store: the game starts anyway and keeps the damaged file.
+  fs::remove(dir / "prefs.sqlite-wal");
+  fs::remove(dir / "prefs.sqlite-shm");
+  {
+    std::ofstream f(dir / "prefs.sqlite", std::ios::binary | std::ios::trunc);
+    f << "this is not a database, just some bytes where the store was";
+  }
+  EXPECT_EQ(runGame("--headless --frames 50 --data-dir " + dir.string()), 0);
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(dir))
+    kept += e.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
+  EXPECT_EQ(kept, 1);
+  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
   fs::remove_all(dir);
 }
 
