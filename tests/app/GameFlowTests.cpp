@@ -27,17 +27,37 @@ bool run(eng::World& world, const std::function<bool()>& done, int frames) {
   return done();
 }
 
-TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
-  testing_support::LogCapture log;  // the whole run logs no error
-  eng::World world;
-  world.prefs().setInt("fistPlay", 1);  // not the first run: the menu comes first
+// Boots the app as main does and waits for the start screen's tap prompt.
+LoadingManager* bootToTapPrompt(eng::World& world) {
   app::registerStartHooks(world);
   app::registerScenes(world);
   world.scenes().loadScene(0);
   LoadingManager* lm = LoadingManager::Instance();
+  if (!lm) return nullptr;
+  bool prompt = run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
+                    200);
+  return prompt ? lm : nullptr;
+}
+
+bool waveWaitingForCall() {
+  auto* spawner = GamePlay_SpawnEnemies::Instance();
+  return spawner && spawner->IsWaitingForCall();
+}
+
+// Nobody defends: every wave is called as soon as it can be, until the end.
+bool letEveryWaveThrough(eng::World& world) {
+  return run(world, [] {
+    if (waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
+    return GamePlay_Data::IsEndBattle;
+  }, 20000);
+}
+
+TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
+  testing_support::LogCapture log;  // the whole run logs no error
+  eng::World world;
+  world.prefs().setInt("fistPlay", 1);  // not the first run: the menu comes first
+  LoadingManager* lm = bootToTapPrompt(world);
   ASSERT_TRUE(lm);
-  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
-                  200));
   EXPECT_EQ(activeScene(world), 1);
   lm->TapToContinue();
 
@@ -48,20 +68,12 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   GameSetup::bonus = 0;
   GameDatas::StageCurrent(2);
   lm->LoadScene(2);
-  ASSERT_TRUE(run(world, [&] {
-    auto* spawner = GamePlay_SpawnEnemies::Instance();
-    return activeScene(world) == 2 && spawner && spawner->IsWaitingForCall();
-  }, 400));
+  ASSERT_TRUE(run(world, [&] { return activeScene(world) == 2 && waveWaitingForCall(); }, 400));
   const int lives = GamePlay_Data::Healthy();
   EXPECT_GT(lives, 0);
   EXPECT_GT(GamePlay_Data::Money(), 0);
 
-  // Nobody defends: every wave is called at once and walks through.
-  ASSERT_TRUE(run(world, [&] {
-    if (auto* spawner = GamePlay_SpawnEnemies::Instance(); spawner && spawner->IsWaitingForCall())
-      spawner->ForceNextWave();
-    return GamePlay_Data::IsEndBattle;
-  }, 20000));
+  ASSERT_TRUE(letEveryWaveThrough(world));
   EXPECT_EQ(GamePlay_Data::Healthy(), 0);
   run(world, [] { return false; }, 20);
   PopupDefeat* board = PopupManager::Instance()->InstantiatePopup<PopupDefeat>();
@@ -72,36 +84,20 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   // Play again: the battle scene reloads and starts afresh, board gone.
   lm->ReLoadScene();
   EXPECT_FALSE(board->gameObject().activeInHierarchy());
-  ASSERT_TRUE(run(world, [&] {
-    auto* spawner = GamePlay_SpawnEnemies::Instance();
-    return spawner && spawner->IsWaitingForCall() && !GamePlay_Data::IsEndBattle;
-  }, 400));
+  ASSERT_TRUE(run(world, [] { return waveWaitingForCall() && !GamePlay_Data::IsEndBattle; }, 400));
   EXPECT_EQ(GamePlay_Data::Healthy(), lives);
   EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0);
-  ASSERT_TRUE(run(world, [&] {
-    if (auto* spawner = GamePlay_SpawnEnemies::Instance(); spawner && spawner->IsWaitingForCall())
-      spawner->ForceNextWave();
-    return GamePlay_Data::IsEndBattle;
-  }, 20000));
+  ASSERT_TRUE(letEveryWaveThrough(world));
   EXPECT_EQ(GamePlay_Data::Healthy(), 0);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
-
-}  // namespace
-
-namespace {
 
 TEST(GameFlow, TheFirstRunTapsIntoTheTutorialBattleOfStageOne) {
   testing_support::LogCapture log;
   GameSetup::stageSelect(1);  // as a fresh process starts
   eng::World world;
-  app::registerStartHooks(world);
-  app::registerScenes(world);
-  world.scenes().loadScene(0);
-  LoadingManager* lm = LoadingManager::Instance();
+  LoadingManager* lm = bootToTapPrompt(world);
   ASSERT_TRUE(lm);
-  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
-                  200));
   EXPECT_EQ(activeScene(world), 2);
   EXPECT_EQ(world.prefs().getInt("fistPlay"), 1);
   lm->TapToContinue();
