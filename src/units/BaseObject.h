@@ -35,8 +35,12 @@ class BaseObject : public eng::Component {
   void OnDestroyObject(float delay);
 
   void awake() override;
-  // Back from the pool: merge bonuses of an earlier life are gone.
-  void OnSpawnFromPool() { BonusDmg = 0; }
+  // Back from the pool: every bonus of an earlier life is gone.
+  void OnSpawnFromPool() {
+    BonusDmg = 0;
+    BonusTimeAttack = 0;
+    RangeAtkBonus = 0;
+  }
 };
 
 // A unit's set-up module; `IsLoadData` once its data are in.

@@ -35,6 +35,7 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
       auto& walker = o.addComponent<MoveFollowPath>();
       walker.speed = speed;
       walker.isBoss = boss;
+      walker.visual = &art.transform();
       unit.Movement = &walker;
     }));
   }

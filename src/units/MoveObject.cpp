@@ -1,11 +1,21 @@
 #include "units/MoveObject.h"
 
+#include <cmath>
+
 #include "battle/CollectionManager.h"
 #include "battle/GamePlay_Data.h"
 #include "units/BaseObject.h"
 #include "engine/core/World.h"
 #include "foundation/Extensions.h"
 #include "foundation/SceneObjectExtension.h"
+
+void MoveObject::UpdateVisual(float direction) {
+  eng::Transform* body = visual.get();
+  if (!isFlip || !body || direction == 0) return;
+  eng::Vec3 scale = body->localScale();
+  scale.x = std::abs(scale.x) * (direction > 0 ? 1.0f : -1.0f);
+  body->setLocalScale(scale);
+}
 
 void MoveObject::ForceMoveToPosition(eng::Vec2 position, bool isMoveToSkil, bool isHandMove) {
   (void)isHandMove;
@@ -26,6 +36,7 @@ void MoveFollowPath::update() {
   if (ended_ || points_.empty() || isForceMove_) return;
   float step = speed * eng::time().deltaTime;
   eng::Vec2 pos = transform().position().xy();
+  const float startX = pos.x;
   while (!points_.empty()) {
     eng::Vec2 target = points_.front().xy();
     float d = eng::Vec2::distance(pos, target);
@@ -38,6 +49,7 @@ void MoveFollowPath::update() {
     points_.pop_front();
   }
   transform().setPosition(Extensions::ToPos2D(eng::Vec3(pos)));
+  UpdateVisual(pos.x - startX);
   if (points_.empty()) {
     ended_ = true;
     OnEndPath();

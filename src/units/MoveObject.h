@@ -14,6 +14,12 @@ class MoveObject : public eng::Component {
  public:
   MovingType movingType = MovingType::Walk;
   float speed = 1;
+  // The body part mirrored to face left or right (the art faces right).
+  eng::Handle<eng::Transform> visual;
+  bool isFlip = true;
+
+  // Faces right for a positive direction, left for a negative one.
+  void UpdateVisual(float direction);
 
   // Walk to `position`; `isMoveToSkil` triples the speed while it lasts.
   virtual void ForceMoveToPosition(eng::Vec2 position, bool isMoveToSkil, bool isHandMove);

@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "foundation/Pool.h"
 #include "units/BaseObject.h"
 
 class BuildTower;
@@ -21,7 +22,7 @@ class ArmyObject : public eng::Component {
 
 // The soldier module of a barracks tower: keeps `Units` soldiers near the
 // slot's rally point.
-class SpawnArmy : public eng::Component {
+class SpawnArmy : public eng::Component, public IPoolObject {
  public:
   std::vector<eng::Handle<ArmyObject>> units;
   int Units = 3;
@@ -37,6 +38,15 @@ class SpawnArmy : public eng::Component {
   void Upgrade(std::vector<eng::Handle<ArmyObject>> old);
   // Every soldier destroyed, last first; the module stops.
   void DeUnit();
+
+  // Back from the pool: the merge bonuses of an earlier life are gone (an
+  // upgrade hands the old barracks' bonuses over after the spawn).
+  void OnSpawn() override {
+    BonusDmgArmy = 0;
+    BonusSpeedArmy = 0;
+  }
+  void OnDespawn() override {}
+  void OnCreated() override {}
 
  private:
   eng::Routine startSpawn();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "units/AFS_UnderGround.h"
 #include "units/MoveObject.h"
@@ -52,6 +54,23 @@ TEST(MoveFollowPathTest, StartsOnTheLaneAndLeavesAtItsEnd) {
   eng::Handle<eng::SceneObject> walker(&o);
   for (int i = 0; i < 20; ++i) world.step(0.1);
   EXPECT_FALSE(walker);
+}
+
+TEST(MoveFollowPathTest, FacesTheWayItWalks) {
+  eng::World world;
+  auto& o = world.createObject("wolf");
+  auto& body = world.createObject("Visual", &o.transform());
+  auto& move = o.addComponent<MoveFollowPath>();
+  move.visual = &body.transform();
+  move.speed = 1;
+  // Left along the first piece, then right along the second.
+  move.StartInit({{5, 0, 0}, {2, 0, 0}, {8, 0, 0}}, WayID{});
+  world.step(0.1);
+  EXPECT_LT(body.transform().localScale().x, 0) << "walking left faces left";
+  EXPECT_FLOAT_EQ(std::abs(body.transform().localScale().x), 1.0f);
+  for (int i = 0; i < 35; ++i) world.step(0.1);
+  EXPECT_GT(o.transform().position().x, 2.0f);
+  EXPECT_GT(body.transform().localScale().x, 0) << "walking right faces right";
 }
 
 TEST(BaseObjectTest, RangeIsConfiguredPlusBonusAndTowersKeepTheirTargets) {
