@@ -115,6 +115,9 @@ class Transform final : public Component {
   // Moves on every time the world placement changes (this transform's or an
   // ancestor's), so systems that mirror placements can skip unmoved ones.
   uint32_t version() const { return version_; }
+  // Moves on whenever any transform's placement changes, so a system can
+  // tell in one compare that nothing has moved since it last looked.
+  static uint64_t placementChanges() { return placementChanges_; }
 
   Transform* parent() const { return parent_; }
   // With worldPositionStays the world placement is kept, else the local one.
@@ -158,6 +161,7 @@ class Transform final : public Component {
   Vec3 localScale_ = Vec3::one();
   std::vector<Transform*> children_;
   mutable Affine world_;
+  static inline uint64_t placementChanges_ = 0;
 };
 
 // An object of a scene: a name, an active flag, a layer, a tag and components,

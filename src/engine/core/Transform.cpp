@@ -44,6 +44,7 @@ const Transform::Affine& Transform::world() const {
 void Transform::markDirtySlow() {
   dirty_ = true;
   ++version_;
+  ++placementChanges_;
   for (Transform* c : children_) c->markDirty();
 }
 

@@ -215,7 +215,7 @@ bool lessPair(const ObjectId& a, const ObjectId& b) {
 // Ear clipping of a simple polygon into triangles (indices into pts).
 void triangulate(const std::vector<Vec2>& pts, std::vector<int>& tris) {
   int n = static_cast<int>(pts.size());
-  std::vector<int> idx(static_cast<size_t>(n));
+  std::vector<int> idx(pts.size());
   double area = 0;
   for (int i = 0; i < n; ++i) {
     const Vec2& a = pts[static_cast<size_t>(i)];
@@ -496,6 +496,10 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
   points_ = std::move(points);
   geometryChanged();
 }
+void PolygonCollider2D::triangles(std::vector<int>& out) const {
+  out.clear();
+  if (points_.size() >= 3) triangulate(points_, out);
+}
 void PolygonCollider2D::emitShapes(ShapeSink& sink) const {
   if (points_.size() < 3) return;
   if (points_.size() <= b2_maxPolygonVertices && isConvex(points_)) {
@@ -711,10 +715,22 @@ void removeFromSlots(std::vector<T*>& list, T& item, int32_t T::*slot) {
 }
 }  // namespace
 
-void PhysicsWorld::addCollider(Collider2D& c) { addToSlots(colliders_, c, &Collider2D::slot_); }
-void PhysicsWorld::removeCollider(Collider2D& c) { removeFromSlots(colliders_, c, &Collider2D::slot_); }
-void PhysicsWorld::addBody(Rigidbody2D& rb) { addToSlots(bodies_, rb, &Rigidbody2D::slot_); }
-void PhysicsWorld::removeBody(Rigidbody2D& rb) { removeFromSlots(bodies_, rb, &Rigidbody2D::slot_); }
+void PhysicsWorld::addCollider(Collider2D& c) {
+  addToSlots(colliders_, c, &Collider2D::slot_);
+  listsChanged_ = true;
+}
+void PhysicsWorld::removeCollider(Collider2D& c) {
+  removeFromSlots(colliders_, c, &Collider2D::slot_);
+  listsChanged_ = true;
+}
+void PhysicsWorld::addBody(Rigidbody2D& rb) {
+  addToSlots(bodies_, rb, &Rigidbody2D::slot_);
+  listsChanged_ = true;
+}
+void PhysicsWorld::removeBody(Rigidbody2D& rb) {
+  removeFromSlots(bodies_, rb, &Rigidbody2D::slot_);
+  listsChanged_ = true;
+}
 
 PhysicsWorld::PairKey PhysicsWorld::pairOf(const Collider2D& a, const Collider2D& b) {
   return lessPair(a.id(), b.id()) ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
@@ -775,6 +791,12 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::syncTransforms() {
+  // Nothing moved and no collider or body came or went: Box2D is up to date.
+  // Queries call this every time, so the common case must not walk the lists.
+  const uint64_t changes = Transform::placementChanges();
+  if (changes == syncedAt_ && !listsChanged_) return;
+  syncedAt_ = changes;
+  listsChanged_ = false;
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->body_ || !keyChanged(rb->transform(), rb->seenKey_, rb->seenVersion_)) continue;
     Pose p = worldPose(rb->transform());

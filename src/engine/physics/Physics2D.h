@@ -163,6 +163,8 @@ class PolygonCollider2D final : public Collider2D {
   explicit PolygonCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {}
   const std::vector<Vec2>& points() const { return points_; }
   void setPoints(std::vector<Vec2> points);
+  // The outline cut into triangles: index triples into points(), counter-clockwise.
+  void triangles(std::vector<int>& out) const;
 
  protected:
   void emitShapes(ShapeSink& sink) const override;
@@ -271,7 +273,8 @@ class PhysicsWorld {
   Vec2 gravity() const;
   void setGravity(Vec2 g);  // (0, 0) by default: the map is seen from above
   // Brings Box2D up to date with every changed transform (queries and steps
-  // do this themselves).
+  // do this themselves; when no transform has moved since, it costs one
+  // compare).
   void syncTransforms();
   // One simulation step of `dt` seconds followed by the contact callbacks
   // (the fixed-step hook calls it with the fixed delta).
@@ -321,6 +324,8 @@ class PhysicsWorld {
   std::vector<RaycastHit2D> hits_;
   std::vector<Collider2D*> scratch_;
   std::vector<Rigidbody2D*> bodiesScratch_;
+  uint64_t syncedAt_ = UINT64_MAX;  // Transform::placementChanges() at the last full sync
+  bool listsChanged_ = true;
 };
 
 // The current world's physics.
