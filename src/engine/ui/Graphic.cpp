@@ -15,10 +15,50 @@ SDL_Color toSdlColor(Color c) {
   return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
 }
 
+namespace {
+
+// The quad's corners (bottom-left, top-left, top-right, bottom-right) form a
+// rectangle along the screen axes, not mirrored.
+bool uprightRect(const Vec2 c[4]) {
+  constexpr float kEps = 1e-3f;
+  return std::fabs(c[0].x - c[1].x) < kEps && std::fabs(c[2].x - c[3].x) < kEps && std::fabs(c[0].y - c[3].y) < kEps &&
+         std::fabs(c[1].y - c[2].y) < kEps && c[3].x >= c[0].x && c[1].y >= c[0].y;
+}
+
+}  // namespace
+
 void drawUiQuad(const UiDrawContext& ctx, SDL_Texture* texture, const Vec2 corners[4], Vec2 uv0, Vec2 uv1,
                 Color color) {
   if (!ctx.renderer || color.a <= 0) return;
   SDL_Color c = toSdlColor(color);
+  if (uprightRect(corners)) {
+    // Nearly every UI quad: a clipped copy or fill, which the software
+    // renderer does quickly and without allocating (its triangle path does
+    // neither, and fails on quads far larger than the target).
+    const SDL_FRect dst{corners[0].x, ctx.screenHeight - corners[1].y, corners[3].x - corners[0].x,
+                        corners[1].y - corners[0].y};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (!texture) {
+      SDL_SetRenderDrawBlendMode(ctx.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(ctx.renderer, &dst);
+      return;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    // Texture v runs downwards; uv0.y is the bottom edge.
+    const int x0 = static_cast<int>(std::lround(uv0.x * static_cast<float>(tw)));
+    const int x1 = static_cast<int>(std::lround(uv1.x * static_cast<float>(tw)));
+    const int y0 = static_cast<int>(std::lround((1.0f - uv1.y) * static_cast<float>(th)));
+    const int y1 = static_cast<int>(std::lround((1.0f - uv0.y) * static_cast<float>(th)));
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(ctx.renderer, texture, &src, &dst);
+    return;
+  }
   // Texture v runs downwards; uv0.y is the bottom edge.
   const Vec2 uv[4] = {{uv0.x, uv0.y}, {uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}};
   SDL_Vertex v[4];
@@ -28,8 +68,13 @@ void drawUiQuad(const UiDrawContext& ctx, SDL_Texture* texture, const Vec2 corne
     v[i].tex_coord = {uv[i].x, 1.0f - uv[i].y};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
+    SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(ctx.renderer, texture, v, 4, kIndices, 6);
 }
 

@@ -168,4 +168,25 @@ TEST(UiDraw, RichTextColoursItsRunsAndDrawsInlineSprites) {
   EXPECT_EQ(rgb(f.at(g.x, g.y)), "255,0,255");
 }
 
+TEST(UiDraw, AWordFarWiderThanTheScreenInTheLargestFontDrawsClipped) {
+  UiFrame f(1280, 720);
+  ASSERT_TRUE(f.ok);
+  auto& o = eng::createUiObject("label", &f.canvas->transform());
+  eng::rectTransformOf(o).setSizeDelta({1600, 500});
+  auto& label = o.addComponent<eng::Text>();
+  label.setAlignment(eng::TextAnchor::MiddleCenter);
+  // One unbreakable word of solid glyphs, many screens wide, centred: it
+  // starts far left of the target and ends far right of it.
+  std::string word;
+  for (int i = 0; i < 40; ++i) word += "\u2588";
+  label.setText("Tap to continue <size=400>" + word + "</size>");
+  f.frame();
+  ASSERT_GE(label.layout().pieces.size(), 1u);
+  EXPECT_GT(label.layout().width, 4 * 1280.0f);
+  // The screen's middle lies on the word.
+  EXPECT_EQ(rgb(f.at(640, 360)), "255,255,255");
+  f.frame();  // and again, from the textures already made
+  EXPECT_EQ(rgb(f.at(640, 360)), "255,255,255");
+}
+
 }  // namespace
