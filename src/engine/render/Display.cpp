@@ -43,7 +43,9 @@ bool Display::open(bool headless, int width, int height, const std::string& titl
       return true;
     }
   }
-  target_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  // In the format the sprite textures are made in, so that blits take SDL's
+  // fast same-format paths rather than its generic converting one.
+  target_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kTextureFormat);
   if (!target_) {
     log::error("Offscreen target could not be made: {}", SDL_GetError());
     return false;

@@ -16,6 +16,8 @@ class Display {
  public:
   static constexpr int kReferenceWidth = 1920;
   static constexpr int kReferenceHeight = 1080;
+  // The pixel format of the offscreen target and of the textures drawn into it.
+  static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
   Display() = default;
   ~Display();
