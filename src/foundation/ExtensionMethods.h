@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <ranges>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "foundation/DateTime.h"
 #include "foundation/Dictionary.h"
 #include "foundation/EnumReflection.h"
@@ -300,6 +302,17 @@ class ExtensionMethods {
   // on the tier is 4 and the branch taken (A before B) grows by one.
   static LevelTuple UpLevel(LevelTuple value);
   static eng::Color SetA(eng::Color color, float alpha);
+  // Gives one renderer its own material values: a fresh property block is
+  // filled by `fill` and set on `mesh`, replacing the overrides it had; the
+  // shared material stays untouched. A missing renderer does nothing.
+  template <class Renderer, class Fill>
+    requires std::invocable<Fill&, eng::MaterialPropertyBlock&>
+  static void ChangeMaterialOnly(Renderer* mesh, Fill&& fill) {
+    if (!mesh) return;
+    eng::MaterialPropertyBlock block;
+    fill(block);
+    mesh->setPropertyBlock(block);
+  }
   // Whether a 32-bit layer mask holds `layer` (its bit, layer modulo 32).
   static bool Contains(uint32_t mask, int layer);
   // Whether every bit of `layer` is set in `mask`; Walk (0) is always held.

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ExtensionSpace.h"
 
@@ -60,6 +62,41 @@ TEST_F(SpaceTest, OrderInSpriteReadsTheWorldHeight) {
   eng::Transform& tower = make("tower", &parent);
   tower.setLocalPosition({0, 0.5f, 0});
   EXPECT_EQ(ExtensionMethods::OrderInSprite(tower, 0), -2500);
+}
+
+TEST_F(SpaceTest, ChangeMaterialOnlyReplacesTheRenderersOverridesAndShows) {
+  auto& r = world.service<eng::Renderer>();
+  ASSERT_TRUE(r.open(world, true, 100, 100));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+  r.sprites()->addSprite("unit", surface);
+  SDL_FreeSurface(surface);
+  world.createObject("main").addComponent<eng::Camera>().orthographicSize = 0.5f;
+  auto& skin = world.createObject("skin").addComponent<eng::SpriteRenderer>();
+  skin.setSprite("unit");
+
+  // A freeze tint first, then a hit flash: the flash's block replaces it.
+  ExtensionMethods::ChangeMaterialOnly(&skin, [](eng::MaterialPropertyBlock& b) {
+    b.setFloat("_OverlayGlow", 4.5f);
+    b.setFloat("_OverlayBlend", 0.9f);
+  });
+  ExtensionMethods::ChangeMaterialOnly(&skin, [](eng::MaterialPropertyBlock& b) {
+    b.setColor("_HitEffectColor", {1, 0, 0, 1});
+    b.setFloat("_HitEffectBlend", 1);
+  });
+  eng::MaterialPropertyBlock set;
+  skin.getPropertyBlock(set);
+  EXPECT_FALSE(set.has("_OverlayGlow"));
+  EXPECT_FLOAT_EQ(set.getFloat("_HitEffectBlend"), 1);
+  world.step();
+  eng::Color c = r.readPixel(50, 50);
+  EXPECT_GT(c.r, 0.95f);
+  EXPECT_LT(c.b, 0.05f);
+
+  bool called = false;
+  ExtensionMethods::ChangeMaterialOnly(static_cast<eng::SpriteRenderer*>(nullptr),
+                                       [&](eng::MaterialPropertyBlock&) { called = true; });
+  EXPECT_FALSE(called);
 }
 
 TEST(ExtensionMethodsLevels, UpLevelStepsTierThenTheBranchTaken) {

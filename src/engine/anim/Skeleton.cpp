@@ -271,7 +271,7 @@ void SkeletonAnimation::update() {
 }
 
 void SkeletonAnimation::draw(RenderContext& ctx) {
-  if (const Sprite* s = player_.currentSprite(ctx.sprites)) drawSpriteAt(ctx, *s, transform(), color, flipX, false, effect);
+  if (const Sprite* s = player_.currentSprite(ctx.sprites)) drawSpriteAt(ctx, *s, transform(), color, flipX, false, withMaterial(effect, propertyBlock()));
 }
 
 bool SkeletonAnimation::worldBounds(Rect& out) const {

@@ -2,18 +2,30 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
 // Image effects done without shaders. `grey` 0..1 blends towards the sprite's
 // grey twin texture (1 shows it grey); `brightness` above 0 adds light (1
-// doubles it, as far as white), below 0 darkens (-1 is black).
+// doubles it, as far as white), below 0 darkens (-1 is black). The material
+// effects (negative, overlay, hit flash) follow the rules of
+// MaterialPropertyBlock.h; their blends at 0 leave the sprite as it is.
 struct SpriteEffect {
   float grey = 0;
   float brightness = 0;
+  float negative = 0;
+  Color overlayColor = Color::white();
+  float overlayBlend = 0;
+  float overlayGlow = 0;
+  Color hitColor = Color::white();
+  float hitBlend = 0;
   bool operator==(const SpriteEffect&) const = default;
 };
+
+// `base` with the material effects the block sets.
+SpriteEffect withMaterial(SpriteEffect base, const MaterialPropertyBlock& block);
 
 // Draws a sprite into a pixel rectangle of the target (SDL's top-left
 // origin), tinted, flipped and rotated clockwise by `angle` degrees about

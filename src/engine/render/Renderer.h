@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Display.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -69,6 +70,15 @@ class RendererComponent : public Component {
   int sortingOrder() const { return order_; }
   void setSortingOrder(int order) { order_ = order; }
 
+  // This renderer's own overrides of its material's properties (the shared
+  // material stays as it is). Setting a block replaces the whole previous one;
+  // an empty block removes the overrides. Sprite and skeleton renderers draw
+  // the colour effects of MaterialPropertyBlock.h from it.
+  void setPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  void getPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  bool hasPropertyBlock() const { return !block_.isEmpty(); }
+  const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
   virtual void draw(RenderContext& ctx) = 0;
   // World-space box for culling; false when unknown (always drawn).
   virtual bool worldBounds(Rect& out) const {
@@ -85,6 +95,7 @@ class RendererComponent : public Component {
   int order_ = 0;
   int slot_ = -1;
   uint32_t seq_ = 0;
+  MaterialPropertyBlock block_;
 };
 
 // A set of renderers (those on the object and below it) that sorts as one

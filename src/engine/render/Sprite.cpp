@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <fstream>
 #include <unordered_set>
 #include <vector>
@@ -43,9 +44,9 @@ struct SpriteLibrary::Impl {
   std::unordered_set<std::string, StringHash, std::equal_to<>> missing;
   struct Sheet {
     SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;  // kept for the grey twin
-    SDL_Texture* grey = nullptr;
-    bool greyFailed = false;
+    SDL_Surface* surface = nullptr;  // kept for the twins
+    std::array<SDL_Texture*, kSpriteTwinCount> twins{};
+    std::array<bool, kSpriteTwinCount> twinFailed{};
   };
   std::vector<Sheet> sheets;
   Sprite placeholder;
@@ -53,7 +54,8 @@ struct SpriteLibrary::Impl {
   ~Impl() {
     for (Sheet& s : sheets) {
       if (s.texture) SDL_DestroyTexture(s.texture);
-      if (s.grey) SDL_DestroyTexture(s.grey);
+      for (SDL_Texture* t : s.twins)
+        if (t) SDL_DestroyTexture(t);
       if (s.surface) SDL_FreeSurface(s.surface);
     }
   }
@@ -67,7 +69,7 @@ struct SpriteLibrary::Impl {
       return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    sheets.push_back({t, surface, nullptr, false});
+    sheets.push_back({t, surface, {}, {}});
     return t;
   }
   std::unordered_set<std::string, StringHash, std::equal_to<>> logged;
@@ -231,30 +233,46 @@ const Sprite& SpriteLibrary::placeholder() const { return impl_->placeholder; }
 
 size_t SpriteLibrary::spriteCount() const { return impl_->sprites.size(); }
 
-SDL_Texture* SpriteLibrary::greyTexture(const Sprite& s) {
+SDL_Texture* SpriteLibrary::greyTexture(const Sprite& s) { return twinTexture(s, SpriteTwin::Grey); }
+
+SDL_Texture* SpriteLibrary::twinTexture(const Sprite& s, SpriteTwin kind) {
+  const auto k = static_cast<size_t>(kind);
   Impl::Sheet* sheet = impl_->sheetOf(s.texture);
   if (!sheet || !sheet->surface) return s.texture;
-  if (sheet->grey) return sheet->grey;
-  if (sheet->greyFailed) return s.texture;
+  if (sheet->twins[k]) return sheet->twins[k];
+  if (sheet->twinFailed[k]) return s.texture;
   SDL_Surface* g = SDL_ConvertSurfaceFormat(sheet->surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (g) {
     for (int y = 0; y < g->h; ++y) {
       auto* row = reinterpret_cast<Uint8*>(g->pixels) + y * g->pitch;
       for (int x = 0; x < g->w; ++x) {
         Uint8* p = row + x * 4;
-        auto l = static_cast<Uint8>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
-        p[0] = p[1] = p[2] = l;
+        switch (kind) {
+          case SpriteTwin::Grey: {
+            auto l = static_cast<Uint8>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            p[0] = p[1] = p[2] = l;
+            break;
+          }
+          case SpriteTwin::Negative:
+            p[0] = static_cast<Uint8>(255 - p[0]);
+            p[1] = static_cast<Uint8>(255 - p[1]);
+            p[2] = static_cast<Uint8>(255 - p[2]);
+            break;
+          case SpriteTwin::Silhouette:
+            p[0] = p[1] = p[2] = 255;
+            break;
+        }
       }
     }
-    sheet->grey = renderer_ ? SDL_CreateTextureFromSurface(renderer_, g) : nullptr;
-    if (sheet->grey) SDL_SetTextureBlendMode(sheet->grey, SDL_BLENDMODE_BLEND);
+    sheet->twins[k] = renderer_ ? SDL_CreateTextureFromSurface(renderer_, g) : nullptr;
+    if (sheet->twins[k]) SDL_SetTextureBlendMode(sheet->twins[k], SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(g);
   }
-  if (!sheet->grey) {
-    sheet->greyFailed = true;
+  if (!sheet->twins[k]) {
+    sheet->twinFailed[k] = true;
     return s.texture;
   }
-  return sheet->grey;
+  return sheet->twins[k];
 }
 
 const Sprite& SpriteLibrary::addSprite(std::string name, SDL_Surface* surface, Vec2 pivot, float pixelsPerUnit) {

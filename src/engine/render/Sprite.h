@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,11 @@ struct Sprite {
   int height() const { return rect.h; }
   Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
 };
+
+// Recoloured copies of a sprite sheet, for effects drawn without shaders:
+// grey (luminance), negative (1 - colour) and silhouette (white, same alpha).
+enum class SpriteTwin { Grey, Negative, Silhouette };
+inline constexpr size_t kSpriteTwinCount = 3;
 
 // Sprites by name, loaded from the assets folder's sprite sheets and images.
 // A name that is not found logs once and resolves to a visible placeholder,
@@ -55,6 +61,9 @@ class SpriteLibrary {
   // A grey twin of the sprite's texture (same rectangles), made on first use;
   // the sprite's own texture when no twin can be made.
   SDL_Texture* greyTexture(const Sprite& s);
+  // A twin of that kind (same rectangles), made on first use; the sprite's
+  // own texture when no twin can be made.
+  SDL_Texture* twinTexture(const Sprite& s, SpriteTwin kind);
   // A sprite made in code from an RGBA surface (the library takes a copy).
   const Sprite& addSprite(std::string name, SDL_Surface* surface, Vec2 pivot = {0.5f, 0.5f},
                           float pixelsPerUnit = 100.0f);

@@ -29,7 +29,7 @@ const Sprite* SpriteRenderer::sprite() const {
 }
 
 void SpriteRenderer::draw(RenderContext& ctx) {
-  if (const Sprite* s = sprite()) drawSpriteAt(ctx, *s, transform(), color, flipX, flipY, effect);
+  if (const Sprite* s = sprite()) drawSpriteAt(ctx, *s, transform(), color, flipX, flipY, withMaterial(effect, propertyBlock()));
 }
 
 bool SpriteRenderer::worldBounds(Rect& out) const {
