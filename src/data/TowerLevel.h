@@ -23,7 +23,18 @@ struct TowerLevel {
 
   friend bool operator==(const TowerLevel&, const TowerLevel&) = default;
   // As text keys write it: "(1,0,0)".
-  std::string ToKey() const { return "(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ")"; }
+  std::string ToKey() const {
+    // Appended piece by piece: "(" + ... makes g++ 12 warn (-Wrestrict) about
+    // its own string insert.
+    std::string key = "(";
+    key += std::to_string(x);
+    key += ',';
+    key += std::to_string(y);
+    key += ',';
+    key += std::to_string(z);
+    key += ')';
+    return key;
+  }
 };
 
 struct TowerLevelHash {
