@@ -561,6 +561,83 @@ def chest_frame(anim, i):
             c.circle(28 + (k * 13) % 44, 44 - (k * 7) % 16, 5, rgb("fff080"))
     return c
 
+# ---------------------------------------------------------------- popups
+# Dialog art drawn at the size the popups use (reference pixels of a
+# 1920x1080 screen), so frames keep their thickness. The insides are dark so
+# that white and gold texts read clearly on them.
+
+POPUP_INSIDE = rgb("262d48")
+POPUP_BAND = rgb("323c62")
+POPUP_GOLD = rgb("e8c050")
+
+
+def solid(c, x0, y0, x1, y1, col):
+    """An opaque rectangle, inclusive, filled row by row (fast for big panels)."""
+    x0, y0 = max(0, int(x0)), max(0, int(y0))
+    x1, y1 = min(c.w - 1, int(x1)), min(c.h - 1, int(y1))
+    if x1 < x0 or y1 < y0:
+        return
+    row = bytes((col[0], col[1], col[2], 255)) * (x1 - x0 + 1)
+    for y in range(y0, y1 + 1):
+        i = (y * c.w + x0) * 4
+        c.px[i:i + len(row)] = row
+
+
+def popup_panel(w, h, band=96):
+    c = Canvas(w, h)
+    solid(c, 0, 0, w - 1, h - 1, INK)
+    solid(c, 4, 4, w - 5, h - 5, rgb("6e4a2c"))
+    solid(c, 12, 12, w - 13, h - 13, POPUP_GOLD)
+    solid(c, 15, 15, w - 16, h - 16, POPUP_INSIDE)
+    if band:
+        solid(c, 15, 15, w - 16, 15 + band, POPUP_BAND)
+        solid(c, 15, 16 + band, w - 16, 18 + band, POPUP_GOLD)
+    for (x, y) in ((8, 8), (w - 9, 8), (8, h - 9), (w - 9, h - 9)):
+        c.circle(x, y, 6, INK)
+        c.circle(x, y, 4, POPUP_GOLD)
+    return c
+
+
+def popup_button(col, w=260, h=88):
+    c = Canvas(w, h)
+    solid(c, 0, 4, w - 1, h - 1, INK)
+    solid(c, 3, 8, w - 4, h - 4, shade(col, 0.65))
+    solid(c, 3, 4, w - 4, h - 12, col)
+    solid(c, 10, 10, w - 11, 20, shade(col, 1.2))
+    return c
+
+
+def language_button(selected, w=520, h=96):
+    c = Canvas(w, h)
+    edge = POPUP_GOLD if selected else rgb("7c86aa")
+    solid(c, 0, 0, w - 1, h - 1, INK)
+    solid(c, 3, 3, w - 4, h - 4, edge)
+    solid(c, 8 if selected else 6, 8 if selected else 6, w - (9 if selected else 7), h - (9 if selected else 7),
+          rgb("3e4a2a") if selected else rgb("3a4466"))
+    if selected:
+        # a check mark on the left
+        c.line(34, 50, 48, 64, 8, POPUP_GOLD)
+        c.line(48, 64, 74, 32, 8, POPUP_GOLD)
+    return c
+
+
+def slider_track(col, w=560, h=28):
+    c = Canvas(w, h)
+    solid(c, 0, 0, w - 1, h - 1, INK)
+    solid(c, 3, 3, w - 4, h - 4, col)
+    solid(c, 3, 3, w - 4, 3 + h // 4, shade(col, 1.3))
+    return c
+
+
+def slider_knob(d=56):
+    c = Canvas(d, d)
+    r = d / 2
+    c.circle(r, r, r - 1, INK)
+    c.circle(r, r, r - 4, POPUP_GOLD)
+    c.circle(r - 4, r - 5, r / 3, rgb("fff0b0"))
+    return c
+
+
 # ---------------------------------------------------------------- effects
 
 
@@ -673,6 +750,20 @@ def main():
         for i in range(n):
             ui.add(f"chest_{anim}_{i}", chest_frame(anim, i), (0.5, 0.12))
 
+    popups = Sheet("popups", 1024)
+    popups.add("popup_panel_settings", popup_panel(900, 640))
+    popups.add("popup_panel_confirm", popup_panel(900, 520))
+    popups.add("popup_panel_languages", popup_panel(700, 560))
+    popups.add("popup_panel_notice", popup_panel(820, 200, band=0))
+    popups.add("popup_button_green", popup_button(rgb("2c7a38")))
+    popups.add("popup_button_red", popup_button(rgb("a8322a")))
+    popups.add("popup_button_blue", popup_button(rgb("2f5bb7")))
+    popups.add("popup_language", language_button(False))
+    popups.add("popup_language_selected", language_button(True))
+    popups.add("popup_slider_back", slider_track(rgb("15192a")))
+    popups.add("popup_slider_fill", slider_track(rgb("d0a838")))
+    popups.add("popup_slider_knob", slider_knob())
+
     fx = Sheet("fx", 512)
     fx.add("particle_dot", soft_dot())
     fx.add("particle_spark", spark())
@@ -690,7 +781,7 @@ def main():
         map_slots.add("slot_" + theme, map_slot(theme), (0.5, 0.45))
     map_slots.add("exit_marker", exit_marker())
 
-    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots)],
+    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots, popups)],
              "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star"}}
     with open(os.path.join(sprite_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=False)
