@@ -16,6 +16,7 @@
 #include "tutorial/TutorialManager.h"
 #ifdef VARDEL_DEV
 #include "engine/render/TestScene.h"
+#include "foundation/debug/GameDebug.h"
 #endif
 
 namespace app {
@@ -77,6 +78,10 @@ void registerStartHooks(eng::World& world) {
   world.addStartHook(&NotificationDevice::CreateInstance);
   world.addStartHook(&PopupManager::CreateInstance);
   world.addStartHook(&createAnalytics);
+#ifdef VARDEL_DEV
+  // The on-screen log console (F12), development builds only.
+  world.addStartHook(&GameDebug::CreateInstance);
+#endif
 }
 
 }  // namespace app
