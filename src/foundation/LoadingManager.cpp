@@ -39,7 +39,48 @@ eng::SceneObject* rootOf(const eng::Handle<T>& h) {
   return &t->transform().root()->gameObject();
 }
 
+// Sets a flag when the routine that holds it is over, however it ends.
+class SetOnExit {
+ public:
+  explicit SetOnExit(std::shared_ptr<bool> flag) : flag_(std::move(flag)) {}
+  SetOnExit(const SetOnExit&) = delete;
+  SetOnExit& operator=(const SetOnExit&) = delete;
+  ~SetOnExit() {
+    if (flag_) *flag_ = true;
+  }
+
+ private:
+  std::shared_ptr<bool> flag_;
+};
+
 }  // namespace
+
+// Holds the loader's busy flag for the life of one of its routines. However
+// the routine ends (run through, stopped with the object it ran on, failed)
+// the flag clears; a transition cut short also takes its overlay and tips
+// away, so the player is not left behind a black screen.
+class LoadingManager::Busy {
+ public:
+  Busy(LoadingManager& manager, bool covers) : manager_(manager), covers_(covers) { manager.isLoading_ = true; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+  ~Busy() {
+    LoadingManager* m = manager_.get();
+    if (!m) return;
+    m->isLoading_ = false;
+    if (covers_ && !finished_ && !m->isDestroying()) {
+      m->fade_.kill();
+      m->HideTips();
+      setActive(m->loaderObj, false);
+    }
+  }
+  void finish() { finished_ = true; }
+
+ private:
+  eng::Handle<LoadingManager> manager_;
+  bool covers_;
+  bool finished_ = false;
+};
 
 LoadingManager::~LoadingManager() {
   if (instance == this) instance = nullptr;
@@ -75,7 +116,7 @@ void LoadingManager::onDestroy() {
 }
 
 eng::Routine LoadingManager::Boot() {
-  isLoading_ = true;
+  Busy busy(*this, false);
   co_await eng::waitSeconds(kBootDelay);
 
   setActive(LoadStartObj, true);
@@ -121,7 +162,7 @@ eng::Routine LoadingManager::Boot() {
   if (eng::Image* prompt = imgContinute.get()) {
     pulse_ = eng::tween::scale(prompt->transform(), kPulseScale, kPulseSeconds).setLoops(-1, eng::LoopType::Yoyo);
   }
-  isLoading_ = false;
+  busy.finish();
 }
 
 void LoadingManager::LoadScene(int targetSceneIndex) { LoadScene(targetSceneIndex, eng::LoadSceneMode::Single); }
@@ -132,7 +173,7 @@ void LoadingManager::LoadScene(int targetSceneIndex, eng::LoadSceneMode loadScen
     return;
   }
   _currentSceneIndex = targetSceneIndex;
-  startRoutine(LoadSceneAsynce(targetSceneIndex, loadScene));
+  startRoutine(Transition(targetSceneIndex, loadScene, nullptr));
 }
 
 void LoadingManager::ReLoadScene() {
@@ -141,16 +182,23 @@ void LoadingManager::ReLoadScene() {
     return;
   }
   if (PopupManager* popups = PopupManager::Instance()) popups->HideAllPopup();
-  startRoutine(LoadSceneAsynce(_currentSceneIndex, eng::LoadSceneMode::Single));
+  startRoutine(Transition(_currentSceneIndex, eng::LoadSceneMode::Single, nullptr));
 }
 
 eng::Routine LoadingManager::LoadSceneAsynce(int targetIndex, eng::LoadSceneMode loadScene) {
+  auto ended = std::make_shared<bool>(false);
+  if (!startRoutine(Transition(targetIndex, loadScene, ended))) co_return;
+  co_await eng::waitUntil([ended] { return *ended; });
+}
+
+eng::Routine LoadingManager::Transition(int targetIndex, eng::LoadSceneMode loadScene, std::shared_ptr<bool> ended) {
+  SetOnExit signalEnd(std::move(ended));
   if (isLoading_) {
     // Two transitions at once would load twice and fight over the overlay.
     eng::log::warning("LoadingManager: scene {} asked for while another scene loads; ignored", targetIndex);
     co_return;
   }
-  isLoading_ = true;
+  Busy busy(*this, true);
   const int stayIndex = eng::world().scenes().activeScene().buildIndex;
 
   eng::world().setTimeScale(1);
@@ -181,7 +229,7 @@ eng::Routine LoadingManager::LoadSceneAsynce(int targetIndex, eng::LoadSceneMode
   eng::TweenHandle fade = fade_;
   co_await eng::waitWhile([fade] { return fade.isActive(); });
   setActive(loaderObj, false);
-  isLoading_ = false;
+  busy.finish();
 }
 
 void LoadingManager::HideTips() {

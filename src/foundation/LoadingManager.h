@@ -79,12 +79,16 @@ class LoadingManager : public eng::Component {
   void LoadScene(int targetSceneIndex, eng::LoadSceneMode loadScene);
   // Hides every popup at once and loads the current scene again.
   void ReLoadScene();
-  // The transition itself; start it with startRoutine. A transition started
-  // while another runs ends at once, logged. A load that fails leaves the
-  // player in the scene they were in, with the overlay faded out.
+  // The transition as a routine, for callers that start it themselves (and
+  // keep _currentSceneIndex themselves). Whoever starts it, the transition runs
+  // on the loader: the caller's routine only waits for its end, so a caller
+  // switched off midway (a board that hides) cannot cut it. A transition
+  // asked for while another runs ends at once, logged. A load that fails
+  // leaves the player in the scene they were in, with the overlay faded out.
   eng::Routine LoadSceneAsynce(int targetIndex, eng::LoadSceneMode loadScene);
   // True from the start of the intro or of a transition until its overlay
-  // has faded out (for the intro: until the tap prompt shows).
+  // has faded out (for the intro: until the tap prompt shows). It clears
+  // however the routine ends, also when the loader is switched off midway.
   bool IsLoading() const { return isLoading_; }
 
   void TapToContinue();
@@ -93,12 +97,13 @@ class LoadingManager : public eng::Component {
 
   void awake() override;
   void start() override;
-  // Its routines stop with it: no transition is running any more.
-  void onDisable() override { isLoading_ = false; }
   void onDestroy() override;
 
  private:
+  class Busy;
   eng::Routine Boot();
+  // The transition proper, run on the loader; `ended` is set when it is over.
+  eng::Routine Transition(int targetIndex, eng::LoadSceneMode loadScene, std::shared_ptr<bool> ended);
   void HideTips();
   void FadeOutOverlay();
 

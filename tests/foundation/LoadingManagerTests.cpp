@@ -254,6 +254,48 @@ TEST_F(LoadingTest, AFailedLoadStaysInTheSceneAndUncoversIt) {
   EXPECT_EQ(raised, 1);
 }
 
+// Stands in for an end board: an object of the battle that starts the
+// transition itself and hides right after.
+struct BoardStandIn : eng::Component {};
+
+TEST_F(LoadingTest, ATransitionStartedByAnObjectThatHidesMidwayStillEnds) {
+  bootToPrompt();
+  lm().TapToContinue();
+  int raised = 0;
+  lm().ActionLoadDone.add([&] { ++raised; });
+  eng::SceneObject& board = world.createObject("Board");
+  board.addComponent<BoardStandIn>().startRoutine(lm().LoadSceneAsynce(1, eng::LoadSceneMode::Single));
+  run(0.5);
+  board.setActive(false);
+  ASSERT_TRUE(world.stepUntil([&] { return !lm().IsLoading(); }, 1000)) << "the loader stays busy";
+  EXPECT_EQ(activeScene(), 1);
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(overlayShown());
+  lm().LoadScene(2);
+  ASSERT_TRUE(world.stepUntil([&] { return !lm().IsLoading(); }, 1000));
+  EXPECT_EQ(activeScene(), 2);
+}
+
+TEST_F(LoadingTest, ALoaderSwitchedOffMidTransitionIsFreeAndUncovered) {
+  bootToPrompt();
+  lm().TapToContinue();
+  for (double cutAt : {0.5, 1.6, 2.3}) {  // waiting to load, loaded, fading out
+    lm().LoadScene(1);
+    run(cutAt);
+    ASSERT_TRUE(lm().IsLoading()) << cutAt;
+    lm().gameObject().setActive(false);
+    EXPECT_FALSE(lm().IsLoading()) << cutAt;
+    EXPECT_FALSE(overlayShown()) << cutAt;
+    EXPECT_FALSE(lm().TipBuildTower->activeSelf()) << cutAt;
+    lm().gameObject().setActive(true);
+    world.step();
+  }
+  lm().LoadScene(4);
+  ASSERT_TRUE(world.stepUntil([&] { return !lm().IsLoading(); }, 1000));
+  EXPECT_EQ(activeScene(), 4);
+  EXPECT_FALSE(overlayShown());
+}
+
 class LoadingWithoutBattleTest : public LoadingTest {
  protected:
   LoadingWithoutBattleTest() { missingScene = 2; }
