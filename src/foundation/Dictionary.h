@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -8,13 +9,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+
+// The dictionary's default hash: the standard one, and for engine handles
+// their object id (slot and generation), so maps of units can be keyed by
+// handle and swept of destroyed units.
+template <class K>
+struct DictionaryHash : std::hash<K> {};
+template <class T>
+struct DictionaryHash<eng::Handle<T>> {
+  std::size_t operator()(const eng::Handle<T>& h) const {
+    const eng::ObjectId id = h.id();
+    return std::hash<uint64_t>{}((static_cast<uint64_t>(id.generation) << 32) | id.index);
+  }
+};
+
 // The game's dictionary. Its entries sit in an array of slots and are walked in
 // slot order, and positions in that order carry meaning (tower build levels,
 // soldier slots, wave groups): without removals the order is the order of
 // insertion; a removal frees its slot, and the next insertion takes the most
 // recently freed slot, so it is walked where the removed entry was. clear()
 // empties the slots; a copy is made in walking order without holes.
-template <class K, class V, class Hash = std::hash<K>, class KeyEqual = std::equal_to<K>>
+template <class K, class V, class Hash = DictionaryHash<K>, class KeyEqual = std::equal_to<K>>
 class Dictionary {
  public:
   using key_type = K;

@@ -44,6 +44,22 @@ class DateFormatError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// What a pick or a shuffle hands out for an element of `R`: the element
+// itself, or, for a dictionary's entries, a (key, value) pair that can be
+// stored and assigned.
+namespace extension_detail {
+template <class T>
+struct Picked {
+  using type = T;
+};
+template <class K, class V>
+struct Picked<std::pair<const K, V>> {
+  using type = std::pair<K, V>;
+};
+}  // namespace extension_detail
+template <std::ranges::input_range R>
+using PickedValue = typename extension_detail::Picked<std::ranges::range_value_t<R>>::type;
+
 // The game's utility belt: enumeration names and their parse, random picks and
 // shuffles, positions in dictionaries; sorting order from height, the tower
 // level step, layer tests and ancestor searches (ExtensionMethodsSpace.cpp).
@@ -78,38 +94,46 @@ class ExtensionMethods {
   // DateFormatError and is not remembered.
   static DateTime ToDateTimeCached(std::string_view value);
 
-  // ---- Random picks and shuffles (all from foundationRandom(), never the clock)
+  // ---- Random picks and shuffles
+  //
+  // Shuffle and PickRandom draw from foundationShuffleRandom(), never from the
+  // game-wide generator, so a shuffle in a menu does not change what a seeded
+  // battle draws next. SimplePickRandom uses the game-wide generator.
+  // Over a dictionary the elements are (key, value) pairs.
 
   // A new list of the elements in random order: each element gets a fresh
   // random 128-bit key and the list is sorted by the keys.
   template <std::ranges::input_range R>
-  static std::vector<std::ranges::range_value_t<R>> Shuffle(const R& source) {
-    using T = std::ranges::range_value_t<R>;
-    eng::Random& random = foundationRandom();
-    struct Keyed {
+  static std::vector<PickedValue<R>> Shuffle(const R& source) {
+    eng::Random& random = foundationShuffleRandom();
+    std::vector<PickedValue<R>> items;
+    for (const auto& e : source) items.emplace_back(e);
+    struct Key {
       uint64_t high, low;
-      T value;
+      std::size_t item;
     };
-    std::vector<Keyed> keyed;
-    for (const auto& e : source) {
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
       uint64_t high = random.nextU64();
-      uint64_t low = random.nextU64();
-      keyed.push_back(Keyed{high, low, e});
+      keys.push_back(Key{high, random.nextU64(), i});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      return a.high != b.high ? a.high < b.high : a.low < b.low;
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      if (a.high != b.high) return a.high < b.high;
+      if (a.low != b.low) return a.low < b.low;
+      return a.item < b.item;
     });
-    std::vector<T> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed) out.push_back(std::move(k.value));
+    std::vector<PickedValue<R>> out;
+    out.reserve(items.size());
+    for (const Key& k : keys) out.push_back(std::move(items[k.item]));
     return out;
   }
 
   // Reorders `list` in place (Fisher-Yates from the back) and returns it;
-  // `random` nullptr draws from foundationRandom().
+  // `random` nullptr draws from foundationShuffleRandom().
   template <class T, class A>
   static std::vector<T, A>& Shuffle(std::vector<T, A>& list, eng::Random* random) {
-    eng::Random& r = random ? *random : foundationRandom();
+    eng::Random& r = random ? *random : foundationShuffleRandom();
     std::size_t n = list.size();
     while (n > 1) {
       auto k = static_cast<std::size_t>(r.range(0, static_cast<int>(n)));
@@ -121,16 +145,17 @@ class ExtensionMethods {
 
   // At most `count` distinct elements in random order.
   template <std::ranges::input_range R>
-  static std::vector<std::ranges::range_value_t<R>> PickRandom(const R& source, int count) {
+  static std::vector<PickedValue<R>> PickRandom(const R& source, int count) {
     auto shuffled = Shuffle(source);
-    shuffled.resize(std::min<std::size_t>(shuffled.size(), static_cast<std::size_t>(std::max(count, 0))));
+    auto take = std::min<std::size_t>(shuffled.size(), static_cast<std::size_t>(std::max(count, 0)));
+    shuffled.erase(shuffled.begin() + static_cast<std::ptrdiff_t>(take), shuffled.end());
     return shuffled;
   }
   // One random element, or the default value for an empty source.
   template <std::ranges::input_range R>
-  static std::ranges::range_value_t<R> PickRandom(const R& source) {
+  static PickedValue<R> PickRandom(const R& source) {
     auto picked = PickRandom(source, 1);
-    return picked.empty() ? std::ranges::range_value_t<R>{} : std::move(picked.front());
+    return picked.empty() ? PickedValue<R>{} : std::move(picked.front());
   }
   // Shuffles `source` in place and returns its first `count` elements.
   template <class T, class A>
@@ -145,23 +170,27 @@ class ExtensionMethods {
     return picked.empty() ? T{} : std::move(picked.front());
   }
 
-  // The element at a uniform index, or the default value for an empty source.
+  // The element at a uniform index of the game-wide generator, or the default
+  // value for an empty source.
   template <std::ranges::input_range R>
-  static std::ranges::range_value_t<R> SimplePickRandom(const R& source) {
+  static PickedValue<R> SimplePickRandom(const R& source) {
     auto count = static_cast<int>(std::ranges::distance(source));
-    if (count == 0) return std::ranges::range_value_t<R>{};
+    if (count == 0) return PickedValue<R>{};
     auto it = std::ranges::begin(source);
     std::advance(it, foundationRandom().range(0, count));
-    return *it;
+    return PickedValue<R>(*it);
   }
 
   // A random element of `source` that `contains` does not hold, or the
   // default value.
   template <std::ranges::input_range R, std::ranges::input_range C>
-  static std::ranges::range_value_t<R> PickNewRandom(const R& source, const C& contains) {
-    std::vector<std::ranges::range_value_t<R>> fresh;
-    for (const auto& e : source)
-      if (std::ranges::find(contains, e) == std::ranges::end(contains)) fresh.push_back(e);
+  static PickedValue<R> PickNewRandom(const R& source, const C& contains) {
+    std::vector<PickedValue<R>> fresh;
+    for (const auto& e : source) {
+      PickedValue<R> element(e);
+      if (std::find(std::ranges::begin(contains), std::ranges::end(contains), element) == std::ranges::end(contains))
+        fresh.push_back(std::move(element));
+    }
     return PickRandom(fresh);
   }
 
@@ -175,18 +204,16 @@ class ExtensionMethods {
   }
 
   // ---- Dictionaries with engine objects as keys
+  //
+  // Key such maps by eng::Handle: a handle reads empty once its object has been
+  // destroyed, while a raw pointer to a destroyed object cannot be told from a
+  // live one, so pointer keys are refused at compile time.
 
-  // Whether a key is gone: a handle whose object was destroyed reads empty.
   template <class K>
   static bool IsDestroyedKey(const K& key) {
-    if constexpr (std::is_pointer_v<K>) {
-      return key == nullptr;
-    } else if constexpr (requires { key.expired(); }) {
-      return key.expired();
-    } else {
-      static_assert(std::is_constructible_v<bool, const K&>, "keys must be handles or pointers");
-      return !static_cast<bool>(key);
-    }
+    static_assert(!std::is_pointer_v<K>, "key the map by eng::Handle: a pointer cannot tell a destroyed object");
+    static_assert(std::is_constructible_v<bool, const K&>, "keys must read empty once their object is gone");
+    return !static_cast<bool>(key);
   }
   template <class K, class V, class H, class Q>
   static bool HasNullKeys(const Dictionary<K, V, H, Q>& dictionary) {

@@ -1,5 +1,8 @@
 #include "foundation/FoundationServices.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Prefs.h"
@@ -8,6 +11,7 @@
 
 namespace {
 eng::Random* g_random = nullptr;
+eng::Random* g_shuffleRandom = nullptr;
 eng::Prefs* g_prefs = nullptr;
 eng::DeviceClock* g_clock = nullptr;
 eng::Assets* g_assets = nullptr;
@@ -20,6 +24,16 @@ eng::Random& foundationRandom() {
   return fallback;
 }
 void setFoundationRandom(eng::Random* random) { g_random = random; }
+
+eng::Random& foundationShuffleRandom() {
+  if (g_shuffleRandom) return *g_shuffleRandom;
+  static eng::Random fresh([] {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+  }());
+  return fresh;
+}
+void setFoundationShuffleRandom(eng::Random* random) { g_shuffleRandom = random; }
 
 eng::Prefs& foundationPrefs() {
   if (g_prefs) return *g_prefs;

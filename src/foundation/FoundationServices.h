@@ -13,9 +13,16 @@ class Assets;
 // source, an in-memory preference store, the device clock, the shipped assets
 // folder) so that code without a world still works.
 
-// The game-wide seedable random source of picks and shuffles.
+// The game-wide seedable random source (the current world's generator).
 eng::Random& foundationRandom();
 void setFoundationRandom(eng::Random* random);
+
+// The source of the fresh keys that shuffles and picks sort by, kept apart
+// from the game-wide generator so that shuffling never moves its sequence.
+// Without a setter it is a private generator seeded once from the device's
+// entropy; tests set a seeded one to replay an order.
+eng::Random& foundationShuffleRandom();
+void setFoundationShuffleRandom(eng::Random* random);
 
 // The preference store behind SavePrefs.
 eng::Prefs& foundationPrefs();

@@ -9,7 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "foundation/EventID.h"
+#include "foundation/FoundationServices.h"
 
 namespace fixtures {
 // Shapes of the game's identifier enumerations: a member "none" at 0 or -1,
@@ -142,11 +144,26 @@ TEST(ToDateTimeCached, ParsesOnceAndRaisesOnText) {
   EXPECT_THROW(EM::ToDateTimeCached("soon"), DateFormatError);
 }
 
+// Both random sources seeded: the game-wide one and the one shuffles and
+// picks draw their keys from.
 class RandomPicks : public ::testing::Test {
  protected:
-  RandomPicks() { setFoundationRandom(&random); }
-  ~RandomPicks() override { setFoundationRandom(nullptr); }
-  eng::Random random{12345};
+  RandomPicks() {
+    setFoundationRandom(&random);
+    setFoundationShuffleRandom(&shuffleKeys);
+  }
+  ~RandomPicks() override {
+    setFoundationShuffleRandom(nullptr);
+    setFoundationRandom(nullptr);
+  }
+  // Whether the game-wide generator is still where a fresh one of its seed is.
+  bool gameRandomUntouched() {
+    eng::Random fresh(kSeed);
+    return random.nextU64() == fresh.nextU64();
+  }
+  static constexpr uint64_t kSeed = 12345;
+  eng::Random random{kSeed};
+  eng::Random shuffleKeys{777};
 };
 
 TEST_F(RandomPicks, PickRandomOfNothingOrOneElement) {
@@ -163,38 +180,65 @@ TEST_F(RandomPicks, PickRandomOfNothingOrOneElement) {
 
 TEST_F(RandomPicks, EveryPickIsAboutEquallyLikely) {
   const std::vector<char> three{'a', 'b', 'c'};
-  std::map<char, int> picked, simple;
+  const Dictionary<char, int> groups{{'a', 1}, {'b', 2}, {'c', 3}};
+  std::map<char, int> picked, simple, fromDictionary;
   const int draws = 30000;
   for (int i = 0; i < draws; ++i) {
     ++picked[EM::PickRandom(three)];
     ++simple[EM::SimplePickRandom(three)];
+    ++fromDictionary[EM::PickRandom(groups).first];
   }
   for (char c : three) {
     EXPECT_NEAR(picked[c], draws / 3, draws / 30) << c;
     EXPECT_NEAR(simple[c], draws / 3, draws / 30) << c;
+    EXPECT_NEAR(fromDictionary[c], draws / 3, draws / 30) << c;
   }
 }
 
-TEST_F(RandomPicks, PicksRepeatWithTheSeed) {
-  std::vector<int> source{1, 2, 3, 4, 5, 6, 7, 8};
-  random.setSeed(99);
+TEST_F(RandomPicks, ShufflesAndPicksDrawFromTheirOwnSourceAndRepeatWithItsSeed) {
+  const std::vector<int> source{1, 2, 3, 4, 5, 6, 7, 8};
+  shuffleKeys.setSeed(99);
   auto first = EM::Shuffle(source);
-  random.setSeed(99);
+  auto firstPick = EM::PickRandom(source, 3);
+  std::vector<int> list = source;
+  EM::Shuffle(list, nullptr);
+  shuffleKeys.setSeed(99);
   EXPECT_EQ(EM::Shuffle(source), first);
+  EXPECT_EQ(EM::PickRandom(source, 3), firstPick);
+  std::vector<int> again = source;
+  EXPECT_EQ(EM::Shuffle(again, nullptr), list);
   EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), source.begin()));
+  EXPECT_NE(first, source);  // 1 chance in 40320 of a false alarm, fixed by the seed
+  EXPECT_TRUE(gameRandomUntouched()) << "a shuffle moved the game-wide generator";
+
+  // The uniform-index pick is the one that uses the game-wide generator.
+  random.setSeed(kSeed);
+  const int simple = EM::SimplePickRandom(source);
+  EXPECT_EQ(simple, source[static_cast<size_t>(eng::Random(kSeed).range(0, 8))]);
 }
 
-TEST_F(RandomPicks, ListShuffleIsFisherYatesFromTheBackWithTheGivenGenerator) {
-  std::vector<int> list{0, 1, 2, 3, 4};
-  eng::Random mine(5), replay(5);
-  std::vector<int> expected = list;
-  for (size_t n = expected.size(); n > 1;) {
-    auto k = static_cast<size_t>(replay.range(0, static_cast<int>(n)));
-    --n;
-    std::swap(expected[k], expected[n]);
+TEST_F(RandomPicks, ListShuffleUsesTheGivenGeneratorAndEveryOrderIsEquallyLikely) {
+  const std::vector<int> source{0, 1, 2, 3, 4};
+  std::vector<int> a = source, b = source;
+  eng::Random mine(5), same(5);
+  EXPECT_EQ(&EM::Shuffle(a, &mine), &a);
+  EM::Shuffle(b, &same);
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(std::is_permutation(a.begin(), a.end(), source.begin()));
+  EXPECT_TRUE(gameRandomUntouched());
+  EXPECT_EQ(shuffleKeys.nextU64(), eng::Random(777).nextU64()) << "the given generator was not the one used";
+
+  // A swap with any index, or one that never leaves an element in place,
+  // favours some orders; the right shuffle gives each of the six the same odds.
+  std::map<std::vector<char>, int> orders;
+  const int shuffles = 60000;
+  for (int i = 0; i < shuffles; ++i) {
+    std::vector<char> abc{'a', 'b', 'c'};
+    ++orders[EM::Shuffle(abc, &mine)];
   }
-  EXPECT_EQ(&EM::Shuffle(list, &mine), &list);
-  EXPECT_EQ(list, expected);
+  ASSERT_EQ(orders.size(), 6u);
+  for (const auto& [order, count] : orders)
+    EXPECT_NEAR(count, shuffles / 6, shuffles / 100) << std::string(order.begin(), order.end());
 }
 
 TEST_F(RandomPicks, ListPickPutsThePickedElementsFirst) {
@@ -206,6 +250,28 @@ TEST_F(RandomPicks, ListPickPutsThePickedElementsFirst) {
   EXPECT_TRUE(std::is_permutation(list.begin(), list.end(), std::vector<int>{1, 2, 3, 4, 5}.begin()));
   std::vector<int> none;
   EXPECT_EQ(EM::PickRandom(none, nullptr), 0);
+}
+
+TEST_F(RandomPicks, DictionariesArePickedAndShuffledAsKeyValuePairs) {
+  const Dictionary<HeroID, int> groups{{HeroID::Arden, 10}, {HeroID::fariosArcher, 20}, {HeroID::RedDeath, 40}};
+  using Entry = std::pair<HeroID, int>;
+  const std::vector<Entry> entries{{HeroID::Arden, 10}, {HeroID::fariosArcher, 20}, {HeroID::RedDeath, 40}};
+  std::vector<Entry> shuffled = EM::Shuffle(groups);
+  EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), entries.begin(), entries.end()));
+  std::vector<Entry> two = EM::PickRandom(groups, 2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_NE(two[0].first, two[1].first);
+  for (const Entry& e : two) EXPECT_EQ(groups.at(e.first), e.second);
+  const Entry simple = EM::SimplePickRandom(groups);
+  EXPECT_EQ(groups.at(simple.first), simple.second);
+  const Entry fresh = EM::PickNewRandom(groups, std::vector<Entry>{entries[0], entries[2]});
+  EXPECT_EQ(fresh, entries[1]);
+  // An empty dictionary gives the all-zero record: key 0 and no value.
+  const Dictionary<HeroID, std::shared_ptr<int>> empty;
+  const auto none = EM::PickRandom(empty);
+  EXPECT_EQ(none.first, HeroID::none);
+  EXPECT_EQ(none.second, nullptr);
+  EXPECT_EQ(EM::SimplePickRandom(empty).first, HeroID::none);
 }
 
 TEST(SwapInList, ExchangesTheFirstOccurrences) {
@@ -292,33 +358,32 @@ TEST(DictionaryPositions, OverrideAtKeyOrAdd) {
   EXPECT_EQ(d.at("A"), 5);
 }
 
-TEST(NullKeys, RemovesTheKeysWhoseObjectIsGone) {
-  auto alive = std::make_shared<int>(1);
-  auto gone = std::make_shared<int>(2);
-  std::weak_ptr<int> a = alive, g = gone;
-  // A stand-in for engine handles: keyed by id, reads empty once its target is gone.
-  struct Handle {
-    std::weak_ptr<int> target;
-    int id;
-    explicit operator bool() const { return !target.expired(); }
-    bool operator==(const Handle& o) const { return id == o.id; }
-  };
-  struct HandleHash {
-    size_t operator()(const Handle& h) const { return std::hash<int>{}(h.id); }
-  };
-  Dictionary<Handle, int, HandleHash> d;
-  d.add(Handle{a, 1}, 10);
-  d.add(Handle{g, 2}, 20);
-  d.add(Handle{a, 3}, 30);
+TEST(NullKeys, RemovesTheUnitsThatWereDestroyed) {
+  eng::World world;
+  eng::SceneObject& a = world.createObject("A");
+  eng::SceneObject& b = world.createObject("B");
+  eng::SceneObject& c = world.createObject("C");
+  Dictionary<eng::Handle<eng::SceneObject>, int> d;
+  d.add(a, 10);
+  d.add(b, 20);
+  d.add(c, 30);
   EXPECT_FALSE(EM::HasNullKeys(d));
   EM::RemoveNullKeys(d);
   EXPECT_EQ(d.size(), 3u);
-  gone.reset();
+
+  world.destroy(&b);
+  world.step();
+  // The engine may hand the freed slot to the next object; the old key stays gone.
+  eng::SceneObject& e = world.createObject("E");
   EXPECT_TRUE(EM::HasNullKeys(d));
   EM::RemoveNullKeys(d);
+  EXPECT_FALSE(EM::HasNullKeys(d));
   EXPECT_EQ(d.size(), 2u);
-  d.add(Handle{a, 4}, 40);  // takes the freed slot
+  EXPECT_EQ(d.at(a), 10);
+  EXPECT_EQ(d.at(c), 30);
+  EXPECT_FALSE(d.contains(e));
+  d.add(e, 40);  // takes the freed place
   std::vector<int> values;
-  for (auto& e : d) values.push_back(e.second);
+  for (auto& entry : d) values.push_back(entry.second);
   EXPECT_EQ(values, (std::vector<int>{10, 40, 30}));
 }
