@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -95,8 +99,31 @@ TEST_F(LanguageTest, WithoutALanguageAssetEveryTextIsItsKey) {
 }
 
 TEST_F(LanguageTest, ABadAssetIsLeftOutWithAnError) {
-  eng::Assets assets(testing::TempDir());
-  EXPECT_TRUE(LanguageAssets::LoadAll(assets).empty());  // no such folder
+  // Two broken language assets sort before the good one.
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(testing::TempDir()) / ("bad_language_asset_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "languages");
+  auto write = [&](const char* name, const std::string& text) { std::ofstream(root / "languages" / name) << text; };
+  write("a_broken.json", "{\"textAssets\": [\"languages/texts.tsv\"");
+  write("b_wrong.json", "{\"textAssets\": \"languages/texts.tsv\", \"languageDefault\": \"English\"}");
+  write("c_good.json", "{\"textAssets\": [\"languages/texts.tsv\"], \"languageDefault\": \"English\"}");
+  write("texts.tsv", "KEY\tEnglish\nhello\tHello\n");
+  eng::Assets assets(root.string());
+
+  auto all = LanguageAssets::LoadAll(assets);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all.front()->DictionaryLanguage().at("English").at("hello"), "Hello");
+  EXPECT_TRUE(wasLogged("malformed JSON")) << "the broken asset";
+  EXPECT_TRUE(wasLogged("Language asset \"languages/b_wrong\": \"textAssets\" is not a list of table names; left out"));
+
+  // The game's own lookup takes the good asset, not a broken one before it.
+  setFoundationAssets(&assets);
+  LanguageManager::SetLanguageAssetsSource({});
+  LanguageManager::Reload();
+  EXPECT_EQ(LanguageManager::GetText("hello"), "Hello");
+  setFoundationAssets(nullptr);
+  fs::remove_all(root);
 }
 
 TEST_F(LanguageTest, TheShippedTablesAreCompleteInEveryLanguage) {

@@ -54,10 +54,14 @@ TEST_F(LanguageTextTest, SubscribesOnceAndADestroyedOneHearsNothing) {
   language::LanguageManager::language("French");  // reaches nothing, fails nothing
 }
 
-TEST_F(LanguageTextTest, WithoutALabelItDoesNothing) {
-  auto& text = world.createObject("bare").addComponent<LanguageText>();
+TEST_F(LanguageTextTest, WithoutALabelItWaitsAndFindsOneAddedLater) {
+  auto& o = world.createObject("bare");
+  auto& text = o.addComponent<LanguageText>();
   text.key = "hello";
   text.SetTextLanguage();
-  language::LanguageManager::language("French");
-  SUCCEED();
+  language::LanguageManager::language("French");  // no label yet: nothing to write, nothing fails
+  auto& label = o.addComponent<eng::Text>();
+  EXPECT_EQ(label.text(), "");
+  language::LanguageManager::language("English");
+  EXPECT_EQ(label.text(), "Hello");  // looked for again at the next refresh
 }
