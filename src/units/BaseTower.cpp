@@ -18,11 +18,6 @@ void BaseTower::awake() {
   if (::BaseObject* unit = BaseObject.get()) unit->IsTower = true;
 }
 
-void BaseTower::OnSpawn() {
-  // Bonuses a stack gave this instance in an earlier life are gone.
-  if (::BaseObject* unit = BaseObject.get()) unit->OnSpawnFromPool();
-}
-
 void BaseTower::BeginBuild() {
   for (auto& popup : PopupBuff)
     if (eng::Transform* p = popup.get()) p->gameObject().setActive(false);
@@ -68,16 +63,6 @@ void BaseTower::ShowBuff(TypeMergeBuff typeMerge) {
 
 // ---------------------------------------------------------------- Setup_Tower
 
-void Setup_Tower::onEnable() {
-  IsLoadData = false;
-  startRoutine(initNextFrame());
-}
-
-eng::Routine Setup_Tower::initNextFrame() {
-  co_await eng::nextFrame();
-  Init();
-}
-
 void Setup_Tower::GetCloneBaseData(TowerLevel level) {
   towerData.reset();
   TowerDataNext.clear();
@@ -107,6 +92,7 @@ void Setup_Tower::Init() {
   }
   LevelA = level.y;
   LevelB = level.z;
+  if (unit) unit->Init();
   GetCloneBaseData(level);
   if (towerData) {
     if (tower) tower->Price = static_cast<float>(towerData->price);
@@ -115,6 +101,7 @@ void Setup_Tower::Init() {
       if (towerData->timeAttack > 0) unit->TimeAttack = towerData->timeAttack;
     }
   }
+  if (unit) unit->InitAllModules();
   IsLoadData = true;
   ::BuildTower* slot = tower ? tower->BuildTower.get() : nullptr;
   if (!slot) return;

@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "foundation/Pool.h"
 #include "units/BaseObject.h"
+#include "units/Setup_Data.h"
 
 class BuildTower;
 class Setup_Tower;
@@ -43,7 +44,7 @@ class BaseTower : public eng::Component, public IPoolObject {
   void ShowBuff(TypeMergeBuff typeMerge);
 
   void awake() override;
-  void OnSpawn() override;
+  void OnSpawn() override {}
   void OnDespawn() override {}
   void OnCreated() override {}
 
@@ -53,8 +54,8 @@ class BaseTower : public eng::Component, public IPoolObject {
 };
 
 // A tower's set-up: reads the stats of its level and hands them to the unit,
-// then lets its slot refresh the range circle and the upgrade hint. Runs on
-// the first frame after the tower was spawned (its slot has placed it then).
+// then lets its slot refresh the range circle and the upgrade hint. The unit
+// runs it on its first frame after the spawn (its slot has placed it then).
 class Setup_Tower : public Setup_Data {
  public:
   ::TowerID TowerID = ::TowerID::none;
@@ -66,10 +67,7 @@ class Setup_Tower : public Setup_Data {
 
   // The level record and the records of the levels the tower can go to next.
   void GetCloneBaseData(TowerLevel level);
-  void Init();
+  void Init() override;
 
-  void onEnable() override;
-
- private:
-  eng::Routine initNextFrame();
+  void onEnable() override { IsLoadData = false; }
 };

@@ -2,6 +2,7 @@
 
 #include "battle/BuildTower.h"
 #include "engine/core/World.h"
+#include "foundation/SceneObjectExtension.h"
 #include "units/BaseTower.h"
 
 eng::Vec3 SpawnArmy::spawnPoint() const {
@@ -18,8 +19,8 @@ void SpawnArmy::rally() {
 
 void SpawnArmy::spawnAt(eng::Vec3 position) {
   if (!Soldier) return;
-  eng::SceneObject& o = eng::world().instantiate(*Soldier, position, transform().parent());
-  if (ArmyObject* soldier = o.getComponent<ArmyObject>()) units.emplace_back(soldier);
+  eng::SceneObject* o = SceneObjectExtension::Spawn(Soldier, position, transform().parent());
+  if (ArmyObject* soldier = o ? o->getComponent<ArmyObject>() : nullptr) units.emplace_back(soldier);
 }
 
 void SpawnArmy::Init() {
@@ -44,7 +45,10 @@ void SpawnArmy::Upgrade(std::vector<eng::Handle<ArmyObject>> old) {
 
 void SpawnArmy::DeUnit() {
   for (auto it = units.rbegin(); it != units.rend(); ++it)
-    if (ArmyObject* s = it->get()) eng::world().destroy(&s->gameObject());
+    if (ArmyObject* s = it->get()) {
+      if (::BaseObject* unit = s->BaseObject.get()) unit->OnDestroyObject(0);
+      else eng::world().destroy(&s->gameObject());
+    }
   units.clear();
   isPause = true;
 }

@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+
+// What the units need of the battle interface built on them. Each entry is
+// filled by the layer that installs itself; an entry left unset is skipped.
+struct UnitHooks {
+  // The HUD's warning that a walker has fewer than 7 points of its road left.
+  static inline std::function<void(bool isWarning)> updateFxWaring;
+
+  static void Clear() { updateFxWaring = {}; }
+};
