@@ -10,16 +10,16 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/PopupManager.h"
+#include "foundation/SoundComponents.h"
+#include "foundation/popups/FoundationPopups.h"
+#include "foundation/popups/PopupLanguages.h"
+#include "foundation/popups/PopupLayout.h"
 
 using language::LanguageManager;
 
-std::string PopupSettingsMenu::VersionLine() {
-  return LanguageManager::GetText("feedback") + "-" + LanguageManager::GetText("version") + ": " +
-         eng::app::version();
-}
-
 void PopupSettingsMenu::LoadData() {
-  if (eng::Text* t = verText.get()) t->setText(VersionLine());
+  BoardSettingGraphic::LoadData();
+  RefreshLanguage();
 }
 
 void PopupSettingsMenu::OnShowComplete() {
@@ -44,55 +44,49 @@ void PopupSettingsMenu::onDestroy() {
 
 void PopupSettingsMenu::Back() { HidePopup(); }
 
+void PopupSettingsMenu::OpenLanguages() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowImmediately<PopupLanguages>();
+}
+
+// The language name and the version line are built from texts of their own,
+// so they are rebuilt here; the labels with a key follow by themselves.
 void PopupSettingsMenu::RefreshLanguage() {
   if (eng::Text* t = language.get()) t->setText(LanguageManager::GetText("languageName"));
+  if (eng::Text* t = verText.get()) t->setText(VersionLine());
 }
 
 namespace {
 
-eng::Text& label(eng::Transform& parent, const char* name, eng::Vec2 pos, float size) {
-  eng::SceneObject& o = eng::createUiObject(name, &parent);
-  eng::RectTransform& rt = eng::rectTransformOf(o);
-  rt.setSizeDelta({640, 70});
-  rt.setAnchoredPosition(pos);
-  eng::Text& t = o.addComponent<eng::Text>();
-  t.setFontSize(size);
-  t.setAlignment(eng::TextAnchor::MiddleCenter);
-  t.raycastTarget = false;
-  return t;
-}
+namespace pl = popup_layout;
 
 void build(eng::SceneObject& root) {
-  eng::rectTransformOf(root).stretchToParent();
-  root.addComponent<eng::CanvasGroup>();
-  // A dim backdrop that also keeps taps from the screen below.
-  eng::Image& dim = root.addComponent<eng::Image>();
-  dim.color = eng::Color(0, 0, 0, 0.6f);
-  PopupSettingsMenu& popup = root.addComponent<PopupSettingsMenu>();
+  constexpr eng::Vec2 size{900, 640};
+  PopupSettingsMenu& popup = pl::root<PopupSettingsMenu>(root, "popup_panel_settings", size);
+  eng::Transform& panel = pl::panelOf(root);
+  pl::keyLabel(panel, "Title", "settings", {0, size.y / 2 - 63}, {820, 84}, 50, pl::kTitleColor);
 
-  eng::SceneObject& panel = eng::createUiObject("Panel", &root.transform());
-  eng::RectTransform& prt = eng::rectTransformOf(panel);
-  prt.setSizeDelta({760, 480});
-  eng::Image& bg = panel.addComponent<eng::Image>();
-  bg.setSprite("ui_panel");
-  popup._popupPanel = prt;
+  // Two rows of a name and a slider; the sliders write the volumes.
+  constexpr float kNameX = -300, kSliderX = 40;
+  pl::keyLabel(panel, "SoundName", "sound", {kNameX, 150}, {220, 70}, 40);
+  eng::Slider& sound = pl::slider(panel, "SliderSound", {kSliderX, 150}, {420, 28});
+  sound.gameObject().addComponent<SoundVolumeCatcher>();
+  popup.soundSlider = sound;
+  pl::keyLabel(panel, "MusicName", "music", {kNameX, 50}, {220, 70}, 40);
+  eng::Slider& music = pl::slider(panel, "SliderMusic", {kSliderX, 50}, {420, 28});
+  music.gameObject().addComponent<MusicVolumeCatcher>();
+  popup.musicSlider = music;
 
-  popup.language = label(panel.transform(), "Language", {0, 120}, 40);
-  popup.verText = label(panel.transform(), "Version", {0, 30}, 34);
+  eng::Text* languageText = nullptr;
+  pl::button(panel, "ButtonLanguage", "popup_button_blue", {0, -60}, {420, 88}, &languageText)
+      .onClick.add(&popup, &PopupSettingsMenu::OpenLanguages);
+  popup.language = languageText;
 
-  eng::SceneObject& back = eng::createUiObject("ButtonBack", &panel.transform());
-  eng::RectTransform& brt = eng::rectTransformOf(back);
-  brt.setSizeDelta({260, 90});
-  brt.setAnchoredPosition({0, -140});
-  back.addComponent<eng::Image>().setSprite("ui_button");
-  eng::Button& button = back.addComponent<eng::Button>();
-  eng::Handle<PopupSettingsMenu> h(popup);
-  button.onClick.add([h] {
-    if (PopupSettingsMenu* p = h.get()) p->Back();
-  }, &popup);
-  eng::Text& backText = label(back.transform(), "Text", {0, 0}, 36);
-  eng::rectTransformOf(backText.gameObject()).stretchToParent();
-  backText.gameObject().addComponent<LanguageText>().key = "back";
+  popup.verText = pl::label(panel, "Version", {0, -150}, {820, 60}, 34);
+
+  eng::Text* backText = nullptr;
+  pl::button(panel, "ButtonBack", "popup_button_green", {0, -240}, {260, 88}, &backText)
+      .onClick.add(&popup, &PopupSettingsMenu::Back);
+  backText->gameObject().addComponent<LanguageText>().key = "back";
 }
 
 }  // namespace
@@ -100,4 +94,5 @@ void build(eng::SceneObject& root) {
 void PopupSettingsMenu::Register(eng::World& world) {
   if (!world.templates().find(kTemplateName)) world.templates().add(eng::Template(kTemplateName, &build, false));
   PopupHolder::Register<PopupSettingsMenu>(kTemplateName);
+  RegisterFoundationPopups(world);
 }

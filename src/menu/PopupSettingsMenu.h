@@ -2,24 +2,20 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "foundation/Popup.h"
+#include "foundation/popups/BoardSettings.h"
 
 namespace eng {
 class Text;
 class World;
 }  // namespace eng
 
-// The menu's settings popup, also opened from the start screen: for now the
-// version line, the language name and a back button.
-class PopupSettingsMenu : public Popup {
+// The menu's settings popup, also opened from the start screen: the sound
+// and music sliders, the language button that opens the language picker,
+// the version line and a back button. Its texts follow a language change at
+// once.
+class PopupSettingsMenu : public BoardSettingGraphic {
  public:
   static constexpr const char* kTemplateName = "PopupSettingsMenu";
-
-  eng::Handle<eng::Text> verText;
-  eng::Handle<eng::Text> language;
-
-  // "feedback-version: <application version>", each word in the player's language.
-  static std::string VersionLine();
 
   void LoadData() override;
   void OnShowComplete() override;
@@ -27,8 +23,11 @@ class PopupSettingsMenu : public Popup {
   void onDestroy() override;
   // Bound to the back button.
   void Back();
+  // Bound to the language button: the language picker over this popup.
+  void OpenLanguages();
 
-  // Adds the popup's template to `world` and lists it for the popup manager.
+  // Adds the popup's template (and the picker's) to `world` and lists them
+  // for the popup manager.
   static void Register(eng::World& world);
 
  private:

@@ -47,11 +47,11 @@ void buildNotice(eng::SceneObject& o) {
 void buildLanguages(eng::SceneObject& o) {
   const std::vector<std::string> languages = language::LanguageAttribute().languages;
   const float rows = static_cast<float>(languages.size());
-  const eng::Vec2 size{700, 360 + 120 * rows};
+  const eng::Vec2 size{700, 300 + 120 * rows};
   PopupLanguages& popup = pl::root<PopupLanguages>(o, "popup_panel_languages", size);
   eng::Transform& panel = pl::panelOf(o);
   pl::keyLabel(panel, "Title", "language", {0, bandY(size.y)}, {620, 84}, 50, pl::kTitleColor);
-  float y = size.y / 2 - 175;
+  float y = size.y / 2 - 190;  // below the band
   for (const std::string& name : languages) {
     eng::Text* title = nullptr;
     eng::Button& b = pl::button(panel, ("Button" + name).c_str(), "popup_language", {0, y}, {520, 96}, &title, 44);

@@ -77,7 +77,7 @@ eng::Slider& slider(eng::Transform& parent, const char* name, eng::Vec2 pos, eng
   knobImage.raycastTarget = false;
   s.handleRect = krt;
 
-  eng::Text& percent = label(o.transform(), "Value", {size.x / 2 + 80, 0}, {140, 60}, 36);
+  eng::Text& percent = label(o.transform(), "Value", {size.x / 2 + 100, 0}, {140, 60}, 36);
   percent.gameObject().addComponent<SliderValueCatcher>();
   return s;
 }
