@@ -150,6 +150,19 @@ class CritAndSplashEffect : public BaseEffect {
   }
 };
 
+// Holds the body for two seconds of its own.
+class FreezeForTwo : public BaseEffect {
+ public:
+  bool Begin(HeathObject& heath) override {
+    BaseEffect::Begin(heath);
+    endsAt = eng::time().time + 2;
+    return true;
+  }
+  bool RunningAndCheckDone(HeathObject&) override { return eng::time().time >= endsAt; }
+  float RemainingTime() const override { return static_cast<float>(endsAt - eng::time().time); }
+  double endsAt = 0;
+};
+
 // Shields every hit.
 class ShieldEffect : public BaseEffect {
  public:
@@ -165,7 +178,7 @@ class HeathEffectsTest : public HeathObjectTest {
     CollectionManager::Unload();
     auto& groups = CollectionManager::Instance().TemplatesPool.Datas;
     Dictionary<std::string, std::string> effects;
-    for (const char* kind : {"Stun", "CritHit", "WindShield"}) effects.set(kind, std::string("fx_") + kind);
+    for (const char* kind : {"Stun", "CritHit", "WindShield", "Freeze"}) effects.set(kind, std::string("fx_") + kind);
     groups.set(TemplatesCollectionsType::EFFECT, effects);
     world.templates().add(eng::Template("fx_Stun", [](eng::SceneObject& o) {
       o.addComponent<HoldEffect>().effectType = EffectType::Stun;
@@ -176,7 +189,12 @@ class HeathEffectsTest : public HeathObjectTest {
     world.templates().add(eng::Template("fx_WindShield", [](eng::SceneObject& o) {
       o.addComponent<ShieldEffect>().effectType = EffectType::WindShield;
     }));
+    world.templates().add(eng::Template("fx_Freeze", [](eng::SceneObject& o) {
+      o.addComponent<FreezeForTwo>().effectType = EffectType::Freeze;
+    }));
     auto& carried = world.createObject("Carried");
+    freeze = &carried.addComponent<FreezeForTwo>();
+    freeze->effectType = EffectType::Freeze;
     stun = &carried.addComponent<HoldEffect>();
     stun->effectType = EffectType::Stun;
     crit = &carried.addComponent<CritAndSplashEffect>();
@@ -194,6 +212,7 @@ class HeathEffectsTest : public HeathObjectTest {
   HoldEffect* stun = nullptr;
   CritAndSplashEffect* crit = nullptr;
   ShieldEffect* shield = nullptr;
+  FreezeForTwo* freeze = nullptr;
 };
 
 TEST_F(HeathEffectsTest, AnEffectHittingFromInsideAHitKeepsTheOuterRecordAndItsChange) {
@@ -230,6 +249,42 @@ TEST_F(HeathEffectsTest, AWindShieldBlocksHitsButNotATimedEndOfLife) {
   EXPECT_FLOAT_EQ(h->currentHP, 100);
   h->KillUnit();
   EXPECT_TRUE(h->isDeath);
+}
+
+TEST_F(HeathEffectsTest, AFrozenEnemyKilledKeepsItsPosePaysAtOnceAndGoesWhenTheFreezeEnds) {
+  testing_support::LogCapture log;
+  GamePlay_Data::CountEnemies(1);
+  UnitSpec spec;
+  spec.enemy = true;
+  spec.skeletonJson = unit_test::kBodyJson;
+  BaseObject* unit = spawn(spec);
+  run(0.6f);
+  HeathObject* h = unit->Heath.get();
+  h->KillPrice = 7;
+  eng::Handle<BaseObject> body = unit;
+  h->UpdateHp(carrying(-1, freeze));
+  run(0.5f);
+  h->KillUnit();
+  EXPECT_EQ(GamePlay_Data::Money(), 7);
+  EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
+  EXPECT_FLOAT_EQ(unit->Animator->Skeleton->timeScale(), 0) << "the body stays frozen";
+  EXPECT_NE(unit->Animator->Skeleton->currentAnimation(0), "die");
+  run(1.4f);
+  EXPECT_TRUE(body && !body->isDestroying()) << "still there while the freeze lasts";
+  run(0.2f);
+  EXPECT_EQ(body->Animator->Skeleton->currentAnimation(0), "die");
+  run(1.6f);
+  EXPECT_FALSE(body && !body->isDestroying());
+  EXPECT_EQ(GamePlay_Data::Money(), 7) << "paid once";
+}
+
+TEST_F(HeathObjectTest, ACloneEnemysDeathDoesNotCountDown) {
+  GamePlay_Data::CountEnemies(3);
+  HeathObject* clone = unitWith(10, true);
+  clone->IsClone = true;
+  clone->KillUnit();
+  EXPECT_TRUE(clone->isDeath);
+  EXPECT_EQ(GamePlay_Data::CountEnemies(), 3);
 }
 
 }  // namespace
