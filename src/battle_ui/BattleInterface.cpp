@@ -4,6 +4,7 @@
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/WaveHooks.h"
 #include "battle_ui/CameraManager.h"
+#include "battle_ui/Camera_FitMap.h"
 #include "battle_ui/Camera_ViewStart.h"
 #include "battle_ui/GamePlay_UIControll.h"
 #include "battle_ui/HeroManager.h"
@@ -19,6 +20,7 @@ void BattleInterface::Build(eng::World& world) {
   if (camera) {
     cameras.dic["main"] = camera;
     cameraObj->addComponent<Camera_ViewStart>();
+    cameraObj->addComponent<Camera_FitMap>();
   }
   eng::SceneObject* canvas = world.find(BattleScene::kCanvasName);
   auto& hudObj = world.createObject("GamePlay_UIControll", canvas ? &canvas->transform() : nullptr);
