@@ -92,9 +92,13 @@ void BattleScene::Build(eng::World& world) {
   auto& range = uiObject(world, "Range", &markers.transform(), {0, 0});
   range.setAnchors({0.06f, 0.1f}, {0.94f, 0.9f});
   range.setSizeDelta({0, 0});
+  // The markers' own container: hiding it leaves the manager (and its
+  // automatic call) running.
+  auto& shown = uiObject(world, "Markers", &markers.transform(), {0, 0});
+  shown.stretchToParent();
   auto& manager = markers.gameObject().addComponent<DirectManager>();
   manager.range = &range;
-  manager.directParent = &markers.transform();
+  manager.directParent = &shown.transform();
 
   auto& preview = uiObject(world, "DirectShowEnemies", &canvas.transform(), {0, 0});
   preview.stretchToParent();

@@ -190,8 +190,17 @@ void DirectManager::CallNextWave() {
 }
 
 void DirectManager::UpdateAllDirect(bool isActive) {
-  eng::Transform* parent = directParent ? directParent.get() : &transform();
-  parent->gameObject().setActive(isActive);
+  eng::Transform* parent = directParent.get();
+  // Switching off the manager's own object (or one above it) would switch
+  // the manager off too and cancel the automatic call: hide the markers
+  // one by one instead.
+  bool holdsManager = !parent || transform().isChildOf(parent);
+  if (!holdsManager) {
+    parent->gameObject().setActive(isActive);
+    return;
+  }
+  for (auto& h : directObjs)
+    if (eng::SceneObject* o = h.get()) o->setActive(isActive);
 }
 
 eng::RectTransform* DirectManager::GetFirstDirectObj() const {

@@ -83,6 +83,7 @@ class DirectManager : public eng::Component {
   static DirectManager* Instance() { return instance_.get(); }
 
   eng::Handle<eng::RectTransform> range;
+  // Container of the markers; the manager's own object when unset.
   eng::Handle<eng::Transform> directParent;
   std::vector<eng::Handle<eng::SceneObject>> directObjs;
   float duration = kDefaultDuration;
@@ -94,6 +95,8 @@ class DirectManager : public eng::Component {
   void ClearDirect();
   // The automatic call at the end of the countdown (pays nothing).
   void CallNextWave();
+  // Shows or hides the markers. The manager itself stays on, so the
+  // pending automatic call still runs.
   void UpdateAllDirect(bool isActive);
   eng::RectTransform* GetFirstDirectObj() const;
   // Retained entries of `directDatas`: entries whose lanes start at a point

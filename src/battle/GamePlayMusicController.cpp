@@ -43,7 +43,7 @@ std::vector<std::shared_ptr<const AudioPackClip>> GamePlayMusicController::FindB
 }
 
 void GamePlayMusicController::OnLoadingDone() {
-  if (GameSetup::IsTutorialBegin())
+  if (GameSetup::TutorialRunsBattle())
     AudioManager::PlayMusicStatic(kTutorialTheme);
   else
     PlayManualMusicBackground();

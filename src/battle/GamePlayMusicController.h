@@ -9,8 +9,9 @@
 
 class GamePlay_SpawnEnemies;
 
-// The battle's background music: the tutorial theme on stage 1, an endless
-// random playlist of battle tracks on every other stage. Sits beside the
+// The battle's background music: the tutorial theme while the tutorial runs
+// stage 1 (until it asks for the playlist), an endless random playlist of
+// battle tracks on every other battle. Sits beside the
 // wave spawner and starts when the scene is ready.
 class GamePlayMusicController : public eng::Component {
  public:

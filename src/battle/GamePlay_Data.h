@@ -29,7 +29,7 @@ class GamePlay_Data : public eng::Component {
   // The best stars stored for the stage and difficulty before this battle's
   // result: the victory board grants the one-time gifts on a first three stars.
   int starsStoredBefore = 0;
-  // The battle plays stage 1; the tutorial clears it.
+  // The tutorial runs this battle (stage 1); the tutorial clears it.
   bool isPlayerAnimTutorial = false;
   ::DataTrackLevel DataTrackLevel;
 

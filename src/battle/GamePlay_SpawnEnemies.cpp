@@ -19,8 +19,11 @@
 #include "engine/core/World.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/SceneObjectExtension.h"
+#include "foundation/TextFormat.h"
+#include "foundation/popups/NotificationManager.h"
 #include "units/MoveObject.h"
 
 namespace {
@@ -31,6 +34,16 @@ const std::vector<PathLanes>* pathsOf(const Map::WayTable& table, MovementType t
 }
 
 bool normalMode() { return GameSetup::gameMode == GameMode::normal; }
+
+bool hasAnyPath(const Map::WayTable& table) {
+  const auto* byType = table.tryGet(WayType::normal);
+  if (!byType) return false;
+  for (const auto& [type, paths] : *byType)
+    for (const PathLanes& path : paths)
+      for (const Lane& lane : path)
+        if (!lane.empty()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -66,7 +79,7 @@ void GamePlay_SpawnEnemies::lateUpdate() {
 
 void GamePlay_SpawnEnemies::Setup() {
   Init();
-  if (!GameSetup::IsTutorialBegin()) StartIESpawn();
+  if (!GameSetup::TutorialRunsBattle()) StartIESpawn();
 }
 
 void GamePlay_SpawnEnemies::StartIESpawn() { startRoutine(IESpawn()); }
@@ -93,7 +106,7 @@ void GamePlay_SpawnEnemies::Init() {
   eng::Vec3 start = map->HeroStartPoint() ? map->HeroStartPoint()->position() : eng::Vec3{};
   if (WaveHooks::heroManagerSetup) WaveHooks::heroManagerSetup(deck, start, true);
 
-  if (GameSetup::IsTutorialBegin()) {
+  if (GameSetup::TutorialRunsBattle()) {
     if (WaveHooks::startTutorial) WaveHooks::startTutorial();
     map->HidenBuildObjects(false);
     if (WaveHooks::lockUI) WaveHooks::lockUI(false);
@@ -176,21 +189,20 @@ int GamePlay_SpawnEnemies::DrawLimit(int stage, int wave, int maxWave) {
   return 0;
 }
 
-int GamePlay_SpawnEnemies::ChoosePath(int w, int g, const DataSpawnEnemy::Wave::Group& group, int pathCount) {
+int GamePlay_SpawnEnemies::ChoosePath(int w, DataSpawnEnemy::Wave::Group& group, int pathCount) {
   if (pathCount <= 0) return -1;
   bool atNormal = normalMode() && GameSetup::gameLevel == GameLevel::normal;
   bool atHard = normalMode() && GameSetup::gameLevel == GameLevel::hard;
   int s = atNormal ? group.pathIndexNormal : atHard ? group.pathIndexHard : -1;
-  if (s == -1 && (atNormal || atHard)) {
-    auto it = drawnPaths_.find({w, g});
-    if (it != drawnPaths_.end()) s = it->second;
-  }
   int p = std::min(s, pathCount - 1);
   if (p >= 0) return p;  // any negative index is drawn
   int k = atNormal ? DrawLimit(GameSetup::stageSelect(), w, GamePlay_Data::MaxWave()) : 0;
   int m = k == 0 ? pathCount : std::min(k, pathCount);
   p = eng::random().range(0, m);
-  if (atNormal || atHard) drawnPaths_[{w, g}] = p;
+  // The loaded wave data keeps the draw for the rest of the run: a replay of
+  // the stage sends the group the same way.
+  if (atNormal) group.pathIndexNormal = p;
+  if (atHard) group.pathIndexHard = p;
   return p;
 }
 
@@ -202,15 +214,25 @@ eng::Routine GamePlay_SpawnEnemies::IESpawn() {
   co_await eng::endOfFrame();
   co_await eng::waitUntil([] { return !WaveHooks::cameraIntroComplete || WaveHooks::cameraIntroComplete(); });
   allPaths.clear();
+  spawnedEnemies_ = 0;
   if (Map::WayTable* paths = Map::GetPaths()) allPaths = *paths;
-  if (!LoadSpawnEnemy()) co_return;
-  const int waveCount = static_cast<int>(dataSpawn->waves.size());
+  if (!LoadSpawnEnemy()) {
+    StopForMissingContent("it has no wave data");
+    co_return;
+  }
+  if (!hasAnyPath(allPaths)) {
+    StopForMissingContent("its map has no paths");
+    co_return;
+  }
+  // Held by the loop: the drawn paths go into this very wave data.
+  std::shared_ptr<DataSpawnEnemy> data = dataSpawn;
+  const int waveCount = static_cast<int>(data->waves.size());
   for (int w = 0; w < waveCount; ++w) {
     isLoadEnemyDone = false;
     enemyPacks.clear();
-    const auto& groups = dataSpawn->waves[w].groups;
+    auto& groups = data->waves[w].groups;
     for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
-      const auto& group = groups[g];
+      auto& group = groups[g];
       const std::shared_ptr<EnemyDatabase>* db = enemyDatabases.tryGet(group.enemyID);
       if (!db || !*db) {
         eng::log::error("GamePlay_SpawnEnemies: wave {} group {}: no enemy definition {}; skipped.", w + 1, g,
@@ -219,7 +241,7 @@ eng::Routine GamePlay_SpawnEnemies::IESpawn() {
       }
       MovementType roadType = RoadTypeOf(group.enemyID);
       const std::vector<PathLanes>* paths = pathsOf(allPaths, roadType);
-      int p = ChoosePath(w, g, group, paths ? static_cast<int>(paths->size()) : 0);
+      int p = ChoosePath(w, group, paths ? static_cast<int>(paths->size()) : 0);
       if (p < 0 || (*paths)[p].empty()) {
         eng::log::error("GamePlay_SpawnEnemies: wave {} group {}: the map has no {} path for {}; skipped.", w + 1, g,
                         ExtensionMethods::ToStringCached(roadType), ExtensionMethods::ToStringCached(group.enemyID));
@@ -259,7 +281,38 @@ eng::Routine GamePlay_SpawnEnemies::IESpawn() {
     co_await eng::waitUntil([this] { return GamePlay_Data::CountEnemies() <= 1 || isForceNextWave; });
   }
   co_await eng::waitUntil([this] { return GamePlay_Data::CountEnemies() <= 0 && canEndGame; });
+  // A field that was never filled is not a won one.
+  if (spawnedEnemies_ == 0) {
+    StopForMissingContent("none of its enemies could be spawned");
+    co_return;
+  }
   startRoutine(EndComplete());
+}
+
+void GamePlay_SpawnEnemies::StopForMissingContent(const std::string& why) {
+  if (GamePlay_Data::IsEndBattle) return;
+  // Ends the battle without a result: neither the defeat nor the victory
+  // follows, so no stars, frontier or won-stage count are stored.
+  GamePlay_Data::IsEndBattle = true;
+  int stage = GameSetup::stageSelect();
+  eng::log::error("GamePlay_SpawnEnemies: stage {} cannot be played: {}; back to the menu.", stage, why);
+  if (DirectManager* markers = DirectManager::Instance()) markers->ClearDirect();
+  AudioManager::PlayMusicStatic(static_cast<const AudioPackClip*>(nullptr));
+  // The notice stays up over the menu.
+  NotificationManager::PushNotice(FormatText(language::LanguageManager::GetText(kStageNotPlayableKey), stage));
+  if (LoadingManager::Instance())
+    startRoutine(BackToMenu());
+  else
+    eng::log::error("GamePlay_SpawnEnemies: no scene loader to go back to the menu.");
+}
+
+eng::Routine GamePlay_SpawnEnemies::BackToMenu() {
+  // The battle may stop while its own scene load is still fading out.
+  co_await eng::waitUntil([] {
+    LoadingManager* loader = LoadingManager::Instance();
+    return !loader || !loader->IsLoading();
+  });
+  if (LoadingManager* loader = LoadingManager::Instance()) loader->LoadScene(LoadingManager::kSceneMenu);
 }
 
 bool GamePlay_SpawnEnemies::CallNextWave() {
@@ -281,7 +334,8 @@ bool GamePlay_SpawnEnemies::ForceNextWave() {
 }
 
 void GamePlay_SpawnEnemies::ShowEnemyInfor() {
-  if (GameSetup::stageSelect() < 2 || !dataSpawn) return;
+  // The tutorial introduces stage 1's enemies itself.
+  if (GameSetup::stageSelect() < 1 || GameSetup::TutorialRunsBattle() || !dataSpawn) return;
   std::vector<EnemyID> seen;
   for (const auto& ids : dataSpawn->listEnemyIDs)
     for (EnemyID id : ids.enemyIDs)
@@ -315,7 +369,7 @@ void GamePlay_SpawnEnemies::CallDirect(const Map::WayTable& paths) {
       ++row->second;
   }
   int called = GamePlay_Data::WaveCurrent();
-  if (GameSetup::IsTutorialBegin() && called == 0) return;
+  if (GameSetup::TutorialRunsBattle() && called == 0) return;  // the tutorial calls the first wave
   if (DirectManager* markers = DirectManager::Instance())
     markers->CallDirect(datas, called == 0);
   else
@@ -358,6 +412,7 @@ eng::Routine GamePlay_SpawnEnemies::SpawnWave(const Map::WayTable* paths) {
       continue;
     }
     walker->StartInit(*lane, WayID{WayType::normal, pack.roadType, pack.pathIndex});
+    ++spawnedEnemies_;
   }
 }
 
@@ -367,7 +422,7 @@ eng::Routine GamePlay_SpawnEnemies::EndComplete() {
   if (GamePlay_Data::IsEndBattle) co_return;
   GamePlay_Data::IsEndBattle = true;
   OnEndBattle.invoke();
-  if (GameSetup::IsTutorialBegin()) {
+  if (GameSetup::TutorialRunsBattle()) {
     if (WaveHooks::endLevelOne) WaveHooks::endLevelOne();
     co_return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,10 +29,14 @@ struct EnemyPack {
 // waves: each wave's packs are built, announced by the next-wave markers,
 // called (by their countdown, by the player, or at once in some modes) and
 // spawned onto their lanes; the next wave is prepared once at most one enemy
-// is left. After the last wave and a clear field the battle is won.
+// is left. After the last wave and a clear field the battle is won, provided
+// its waves really put enemies on the field: a stage without wave data, paths
+// or a single spawned enemy is missing content, not a victory.
 class GamePlay_SpawnEnemies : public eng::Component {
  public:
   static constexpr int kEarlyCallGold = 100;  // the HUD's early-call button
+  // The notice of a stage that cannot be played ({0}: the stage).
+  static constexpr const char* kStageNotPlayableKey = "notice_stageNotPlayable";
 
   static GamePlay_SpawnEnemies* Instance() { return instance_.get(); }
 
@@ -72,7 +76,7 @@ class GamePlay_SpawnEnemies : public eng::Component {
 
   // The scene-ready handler.
   void Setup();
-  // Starts the wave loop (stage 1: the tutorial starts it).
+  // Starts the wave loop (when the tutorial runs stage 1, it starts it).
   void StartIESpawn();
   // Calls the prepared wave. True when it did: false while no wave is
   // prepared or the prepared one is called already.
@@ -90,6 +94,12 @@ class GamePlay_SpawnEnemies : public eng::Component {
   Map* CurrentMap() const { return map_.get(); }
   // Whether the wave loop is waiting for the prepared wave to be called.
   bool IsWaitingForCall() const { return waitingForCall_; }
+  // Enemies of this battle that really stood on a lane.
+  int SpawnedEnemies() const { return spawnedEnemies_; }
+  // The battle cannot be played for missing content: logged, the player is
+  // told, the battle ends without a result (no stars, no frontier, no won
+  // stage) and the game goes back to the menu. Once per battle.
+  void StopForMissingContent(const std::string& why);
 
   // ---- the rules of a wave's packs
   // Road type of an enemy: air for flyers, road for the rest.
@@ -113,15 +123,15 @@ class GamePlay_SpawnEnemies : public eng::Component {
 
  protected:
   eng::Routine IESpawn();
-  // The path of group `g` of wave `w` among `pathCount` paths; -1 when there
-  // are none.
-  int ChoosePath(int w, int g, const DataSpawnEnemy::Wave::Group& group, int pathCount);
+  eng::Routine BackToMenu();
+  // The path of a group of wave `w` among `pathCount` paths; -1 when there
+  // are none. A drawn path is written into the group, so the loaded wave
+  // data keeps it for every later battle of the run.
+  int ChoosePath(int w, DataSpawnEnemy::Wave::Group& group, int pathCount);
 
   eng::Handle<Map> map_;
   bool waitingForCall_ = false;
-  // Paths drawn for groups without a fixed path, by (wave, group): kept for
-  // this battle only, never written into the shared wave data.
-  std::map<std::pair<int, int>, int> drawnPaths_;
+  int spawnedEnemies_ = 0;
 
  private:
   static inline eng::Handle<GamePlay_SpawnEnemies> instance_;

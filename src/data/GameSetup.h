@@ -28,6 +28,12 @@ class GameSetup {
 
   // Stage 1 is the scripted tutorial battle.
   static bool IsTutorialBegin() { return _stageSelect == 1; }
+  // Whether the tutorial runs stage 1 (starts its waves, holds its markers,
+  // slots and HUD, and finishes its win). Off while the tutorial's steps are
+  // not played: stage 1 is then a battle like any other. The one switch for
+  // every stage-1 exception of the battle.
+  static inline bool tutorialRunsStageOne = false;
+  static bool TutorialRunsBattle() { return tutorialRunsStageOne && IsTutorialBegin(); }
 
   static int Healthy() { return GetHealthy(gameLevel); }
   // Lives of a battle at that difficulty.

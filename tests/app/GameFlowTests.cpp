@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
+#include "foundation/popups/PopupNotice.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -92,7 +93,10 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
-TEST(GameFlow, TheFirstRunTapsIntoTheTutorialBattleOfStageOne) {
+// A new player's first run: the tap leads into stage 1, whose waves start by
+// themselves (the first one called by its countdown, nobody touching
+// anything), and letting them through ends on the defeat board.
+TEST(GameFlow, TheFirstRunPlaysStageOneThroughItsWavesToAnEndBoard) {
   testing_support::LogCapture log;
   GameSetup::stageSelect(1);  // as a fresh process starts
   eng::World world;
@@ -101,9 +105,47 @@ TEST(GameFlow, TheFirstRunTapsIntoTheTutorialBattleOfStageOne) {
   EXPECT_EQ(activeScene(world), 2);
   EXPECT_EQ(world.prefs().getInt("fistPlay"), 1);
   lm->TapToContinue();
-  run(world, [] { return false; }, 50);
-  EXPECT_TRUE(GamePlay_SpawnEnemies::Instance());
+  ASSERT_TRUE(run(world, [] { return waveWaitingForCall(); }, 400));
+  EXPECT_EQ(GamePlay_SpawnEnemies::Instance()->CurrentMap()->buildTowerList.empty(), false);
+  EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0);
+  // No input at all: the first wave's markers count down and call it.
+  ASSERT_TRUE(run(world, [] { return GamePlay_Data::WaveCurrent() == 1; }, 900));
+  EXPECT_GT(GamePlay_Data::CountEnemies(), 0);
+
+  ASSERT_TRUE(letEveryWaveThrough(world));
+  EXPECT_EQ(GamePlay_Data::Healthy(), 0);
+  run(world, [] { return false; }, 20);
+  PopupDefeat* board = PopupManager::Instance()->InstantiatePopup<PopupDefeat>();
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(board->gameObject().activeInHierarchy());
+  EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 0);
+  EXPECT_EQ(GameDatas::StageCurrent(), 1);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Stage 11 ships its waves but no map: the player is told and taken back to
+// the menu; nothing is stored.
+TEST(GameFlow, AStageWithoutAMapGoesBackToTheMenuAndStoresNothing) {
+  testing_support::LogCapture log;
+  eng::World world;
+  world.prefs().setInt("fistPlay", 1);
+  LoadingManager* lm = bootToTapPrompt(world);
+  ASSERT_TRUE(lm);
+  lm->TapToContinue();
+  GameSetup::stageSelect(11);
+  GameSetup::gameLevel = GameLevel::normal;
+  GameSetup::gameMode = GameMode::normal;
+  GameDatas::StageCurrent(11);
+  lm->LoadScene(2);
+  ASSERT_TRUE(run(world, [&] { return activeScene(world) == 2 && GamePlay_Data::IsEndBattle; }, 400));
+  ASSERT_TRUE(run(world, [&] { return activeScene(world) == 1; }, 400));
+  auto* notice = dynamic_cast<PopupNotice*>(PopupManager::Instance()->FindInstance(typeid(PopupNotice)));
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->gameObject().activeInHierarchy());
+  EXPECT_EQ(notice->desText.rfind("Stage 11 ", 0), 0u) << notice->desText;
+  EXPECT_EQ(GameDatas::GetStarsStage(11, GameLevel::normal), 0);
+  EXPECT_EQ(GameDatas::StageCurrent(), 11);
+  EXPECT_FALSE(log.errors.empty());
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class BattleStateTest : public ::testing::Test {
     eng::log::setConsoleEnabled(true);
     BattleHooks::showDefeatBoard = nullptr;
     BattleHooks::endTutorial = nullptr;
+    GameSetup::tutorialRunsStageOne = false;
     setFoundationPrefs(nullptr);
   }
   // The battle scene wakes and plays its first frame.
@@ -95,13 +96,19 @@ TEST_F(BattleStateTest, MaxWaveOfThePreviousBattleIsNotCarriedOver) {
   EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
-TEST_F(BattleStateTest, StageOneMarksTheTutorialAndOtherModesStartWithThreeLives) {
+TEST_F(BattleStateTest, StageOneMarksTheTutorialOnlyWhenItRunsAndOtherModesStartWithThreeLives) {
   GameSetup::stageSelect(1);
   GameSetup::gameMode = GameMode::tournament;
-  GamePlay_Data& data = startBattle();
-  EXPECT_TRUE(data.isPlayerAnimTutorial);
-  EXPECT_EQ(GamePlay_Data::Healthy(), 3);
-  EXPECT_EQ(GamePlay_Data::Money(), 3000);
+  for (bool tutorialRuns : {false, true}) {
+    SCOPED_TRACE(tutorialRuns ? "tutorial runs stage 1" : "stage 1 as any stage");
+    GameSetup::tutorialRunsStageOne = tutorialRuns;
+    GamePlay_Data& data = startBattle();
+    EXPECT_EQ(data.isPlayerAnimTutorial, tutorialRuns);
+    EXPECT_EQ(GamePlay_Data::Healthy(), 3);
+    EXPECT_EQ(GamePlay_Data::Money(), 3000);
+    world.destroy(&data.gameObject());
+    world.step();
+  }
 }
 
 TEST_F(BattleStateTest, GoldNeverGoesBelowZeroAndEveryChangeIsReported) {
@@ -237,6 +244,7 @@ TEST_F(BattleStateTest, NoDefeatBoardAfterTheBattleWasWon) {
 
 TEST_F(BattleStateTest, StageOneDefeatHandsTheBoardARecordThatEndsTheTutorial) {
   GameSetup::stageSelect(1);
+  GameSetup::tutorialRunsStageOne = true;
   startBattle();
   for (int i = 0; i < 20; ++i) enemyThrough();
   ASSERT_EQ(boards.size(), 1u);
@@ -246,6 +254,14 @@ TEST_F(BattleStateTest, StageOneDefeatHandsTheBoardARecordThatEndsTheTutorial) {
   EXPECT_EQ(tutorialEnds, 0);  // only when the player leaves the board
   action->Callback();
   EXPECT_EQ(tutorialEnds, 1);
+}
+
+TEST_F(BattleStateTest, WithoutTheTutorialAStageOneDefeatIsAPlainOne) {
+  GameSetup::stageSelect(1);
+  startBattle();
+  for (int i = 0; i < 20; ++i) enemyThrough();
+  ASSERT_EQ(boards.size(), 1u);
+  EXPECT_FALSE(boards[0].has_value());
 }
 
 TEST_F(BattleStateTest, DefeatWithoutAnInstalledBoardStillEndsTheBattle) {

@@ -17,6 +17,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "foundation/FoundationServices.h"
+#include "foundation/PopupManager.h"
+#include "foundation/popups/FoundationPopups.h"
+#include "foundation/popups/PopupNotice.h"
 #include "foundation/SceneObjectExtension.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
@@ -90,9 +93,13 @@ class StageTwoBattle : public ::testing::Test {
     BattleHooks::showDefeatBoard = [this](std::any) { ++defeats; };
     BattleHooks::showVictoryBoard = [this](std::any) { ++victories; };
     WaveHooks::showNextWave = [this] { ++banners; };
+    PopupManager::CreateInstance();
+    RegisterFoundationPopups(world);
   }
   ~StageTwoBattle() override {
     WaveHooks::Clear();
+    GameSetup::tutorialRunsStageOne = false;
+    DataSpawnEnemy::ClearPackaged();  // a test may have changed the loaded waves
     BattleHooks::showDefeatBoard = nullptr;
     BattleHooks::showVictoryBoard = nullptr;
     DataTrackLevel::onTrackingEnd = nullptr;
@@ -130,6 +137,34 @@ class StageTwoBattle : public ::testing::Test {
     return m->directObjs.front()->getComponent<Direct>();
   }
   bool waitingForCall() { return spawner->IsWaitingForCall(); }
+  // Every wave called as soon as it is prepared, every enemy taken off the
+  // field as if killed, until the battle ends.
+  bool clearEveryWave(double seconds) {
+    return run([&] {
+      removeEnemies();
+      if (waitingForCall()) spawner->ForceNextWave();
+      return GamePlay_Data::IsEndBattle;
+    }, seconds);
+  }
+  // What a battle stores for good when it ends.
+  struct Stored {
+    int stars, frontier, wins;
+    bool operator==(const Stored&) const = default;
+  };
+  static Stored stored(int stage) {
+    return {GameDatas::GetStarsStage(stage, GameLevel::normal), GameDatas::StageCurrent(),
+            QuestValue::countStageWin()};
+  }
+  // The notice on screen, or "" when none is.
+  static std::string notice() {
+    auto* popup = dynamic_cast<PopupNotice*>(PopupManager::Instance()->FindInstance(typeid(PopupNotice)));
+    return popup && popup->gameObject().activeInHierarchy() ? popup->desText : std::string();
+  }
+  static bool logged(const testing_support::LogCapture& log, const std::string& part) {
+    for (const auto& e : log.errors)
+      if (e.find(part) != std::string::npos) return true;
+    return false;
+  }
 
   eng::Prefs store;
   eng::World world;
@@ -283,35 +318,174 @@ TEST_F(StageTwoBattle, ClearingEveryWaveEndsInVictoryWithStarsStored) {
   EXPECT_EQ(QuestValue::countStageWin(), wins + 1);
 }
 
-// Enemies whose template cannot be spawned leave the count: the battle
-// still ends.
-TEST_F(StageTwoBattle, EnemiesThatFailToSpawnLeaveTheCount) {
+// Enemies whose template cannot be spawned leave the count, so the battle
+// ends; but a battle that never put an enemy on the field is not won: no
+// board, no stars, no frontier, no won stage; the player is told.
+TEST_F(StageTwoBattle, ABattleWhoseEnemiesAllFailToSpawnEndsWithoutAResult) {
   testing_support::LogCapture log;
   for (int i = 0; i < 90; ++i)
     world.templates().add(eng::Template("Enemy_enemy" + std::to_string(i), [](eng::SceneObject&) {}));
+  const Stored before = stored(2);
   start();
   ASSERT_TRUE(run([&] {
     if (waitingForCall()) spawner->ForceNextWave();
     return GamePlay_Data::IsEndBattle;
   }, 120));
+  EXPECT_EQ(GamePlay_Data::WaveCurrent(), 6);
   EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
-  bool logged = false;
-  for (const auto& e : log.errors) logged |= e.rfind("Null Enemy for spawn wave: ", 0) == 0;
-  EXPECT_TRUE(logged);
+  EXPECT_EQ(spawner->SpawnedEnemies(), 0);
+  run([] { return false; }, 5);
+  EXPECT_EQ(victories, 0);
+  EXPECT_EQ(defeats, 0);
+  EXPECT_EQ(stored(2), before);
+  EXPECT_NE(notice().find("Stage 2 "), std::string::npos) << notice();
+  EXPECT_TRUE(logged(log, "Null Enemy for spawn wave: "));
+  EXPECT_TRUE(logged(log, "stage 2 cannot be played"));
 }
 
-TEST_F(StageTwoBattle, AStageWithoutWaveDataIsAnErrorNotAVictory) {
+// Stage 11 ships wave data but no map: the battle stops at once, before any
+// countdown, and stores nothing. So does a stage without wave data.
+TEST_F(StageTwoBattle, AStageWithoutPathsOrWaveDataStopsAtOnceAndStoresNothing) {
+  for (int stage : {11, 97}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    testing_support::LogCapture log;
+    if (stage != 11) {
+      world.scenes().loadScene(0);
+      world.step(0.02);
+      GamePlay_Data::IsEndBattle = false;
+    }
+    GameSetup::stageSelect(stage);
+    GameDatas::StageCurrent(stage);
+    const Stored before = stored(stage);
+    start();
+    ASSERT_TRUE(run([] { return GamePlay_Data::IsEndBattle; }, 3));
+    EXPECT_FALSE(waitingForCall());
+    EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0);
+    run([] { return false; }, 100);
+    EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0) << "no wave is called";
+    EXPECT_EQ(victories, 0);
+    EXPECT_EQ(stored(stage), before);
+    EXPECT_NE(notice().find("Stage " + std::to_string(stage) + " "), std::string::npos) << notice();
+    EXPECT_TRUE(logged(log, stage == 11 ? "its map has no paths" : "has no wave data"));
+  }
+}
+
+// The tutorial hides the markers while it talks; their countdown goes on and
+// calls the wave.
+TEST_F(StageTwoBattle, HiddenMarkersStillCallTheWaveWhenTheirCountdownEnds) {
   testing_support::LogCapture log;
-  GameSetup::stageSelect(97);
-  GameDatas::StageCurrent(97);
   start();
+  ASSERT_TRUE(run([&] { return waitingForCall(); }, 5));
+  DirectManager* markers = DirectManager::Instance();
+  Direct* marker = firstMarker();
+  ASSERT_NE(marker, nullptr);
+  markers->UpdateAllDirect(false);
+  EXPECT_FALSE(marker->gameObject().activeInHierarchy());
+  EXPECT_TRUE(markers->isActiveAndEnabled());
   run([] { return false; }, 10);
-  EXPECT_FALSE(GamePlay_Data::IsEndBattle);
+  markers->UpdateAllDirect(true);
+  EXPECT_TRUE(marker->gameObject().activeInHierarchy());
+  ASSERT_TRUE(run([&] { return GamePlay_Data::WaveCurrent() == 1; }, 75));
+  EXPECT_GT(GamePlay_Data::CountEnemies(), 0);
+}
+
+// Drawn paths go into the loaded wave data: playing the stage again in the
+// same run sends every group the way it went the first time.
+TEST_F(StageTwoBattle, DrawnPathsAreKeptInTheWaveDataForAReplay) {
+  testing_support::LogCapture log;
+  GameSetup::stageSelect(8);
+  GameDatas::StageCurrent(8);
+  auto data = DataSpawnEnemy::LoadPackaged(DataSpawnEnemy::NormalAssetName(8));
+  ASSERT_TRUE(data);
+  for (auto& wave : data->waves)
+    for (auto& group : wave.groups) group.pathIndexNormal = -1;
+
+  // The paths each wave's packs take, as they are prepared.
+  auto playRecordingPaths = [&] {
+    std::vector<std::vector<int>> taken;
+    start();
+    run([&] {
+      if (waitingForCall() && taken.size() < static_cast<size_t>(GamePlay_Data::WaveCurrent()) + 1) {
+        taken.emplace_back();
+        for (const EnemyPack& p : spawner->enemyPacks) taken.back().push_back(p.pathIndex);
+      }
+      removeEnemies();
+      if (waitingForCall()) spawner->ForceNextWave();
+      return GamePlay_Data::IsEndBattle;
+    }, 900);
+    return taken;
+  };
+  auto first = playRecordingPaths();
+  ASSERT_EQ(first.size(), data->waves.size());
+  std::vector<std::vector<int>> written;
+  for (const auto& wave : data->waves) {
+    written.emplace_back();
+    for (const auto& group : wave.groups) {
+      EXPECT_GE(group.pathIndexNormal, 0) << "the draw is written back";
+      for (int i = 0; i < group.count; ++i) written.back().push_back(group.pathIndexNormal);
+    }
+  }
+  EXPECT_EQ(first, written);
+
+  world.scenes().loadScene(0);
+  world.step(0.02);
+  GamePlay_Data::IsEndBattle = false;
+  EXPECT_EQ(DataSpawnEnemy::LoadPackaged(DataSpawnEnemy::NormalAssetName(8)), data) << "kept for the run";
+  EXPECT_EQ(playRecordingPaths(), first);
+}
+
+// Until the tutorial runs it, stage 1 is a battle like any other: its first
+// wave is announced, slots and HUD are open, and a win is stored and shown.
+TEST_F(StageTwoBattle, StageOnePlaysLikeAnyStageAndItsWinIsStored) {
+  testing_support::LogCapture log;
+  int tutorialStarts = 0, locks = 0, handOvers = 0;
+  WaveHooks::startTutorial = [&] { ++tutorialStarts; };
+  WaveHooks::lockUI = [&](bool) { ++locks; };
+  WaveHooks::endLevelOne = [&] { ++handOvers; };
+  GameSetup::stageSelect(1);
+  store.deleteAll();  // a new player: stage 1 is the frontier
+  int wins = QuestValue::countStageWin();
+  start();
+  ASSERT_TRUE(run([&] { return waitingForCall(); }, 5));
+  ASSERT_NE(firstMarker(), nullptr);
+  EXPECT_FLOAT_EQ(firstMarker()->time, 80);
+  Map* map = spawner->CurrentMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_FALSE(map->buildTowerList.empty());
+  EXPECT_TRUE(map->buildTowerList.front()->gameObject().activeInHierarchy());
+  ASSERT_TRUE(clearEveryWave(900));
+  ASSERT_TRUE(run([&] { return victories == 1; }, 3));
+  EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
+  EXPECT_EQ(GameDatas::StageCurrent(), 2);
+  EXPECT_EQ(QuestValue::countStageWin(), wins + 1);
+  EXPECT_EQ(tutorialStarts + locks + handOvers, 0);
+}
+
+// The switch the tutorial turns on: it then starts stage 1's waves itself,
+// calls the first one without markers and finishes the win.
+TEST_F(StageTwoBattle, WhenTheTutorialRunsStageOneItHoldsTheWavesAndTheWin) {
+  testing_support::LogCapture log;
+  GameSetup::tutorialRunsStageOne = true;
+  int tutorialStarts = 0, handOvers = 0;
+  std::vector<bool> locks;
+  WaveHooks::startTutorial = [&] { ++tutorialStarts; };
+  WaveHooks::lockUI = [&](bool unlock) { locks.push_back(unlock); };
+  WaveHooks::endLevelOne = [&] { ++handOvers; };
+  GameSetup::stageSelect(1);
+  store.deleteAll();  // a new player: stage 1 is the frontier
+  start();
+  EXPECT_EQ(tutorialStarts, 1);
+  EXPECT_EQ(locks, std::vector<bool>{false});
+  run([] { return false; }, 5);
+  EXPECT_FALSE(waitingForCall()) << "the waves wait for the tutorial";
+  spawner->StartIESpawn();
+  ASSERT_TRUE(run([&] { return waitingForCall(); }, 5));
+  EXPECT_EQ(firstMarker(), nullptr);
+  ASSERT_TRUE(clearEveryWave(900));
+  run([] { return false; }, 5);
+  EXPECT_EQ(handOvers, 1);
   EXPECT_EQ(victories, 0);
-  EXPECT_EQ(GameDatas::StageCurrent(), 97);
-  bool logged = false;
-  for (const auto& e : log.errors) logged |= e.find("has no wave data") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_EQ(GameDatas::StageCurrent(), 1);
 }
 
 TEST(Quaternion2DTest, SignedAnglesBetweenDirections) {

@@ -92,6 +92,11 @@ TEST_F(TutorialTest, StepsRunOnceEachInOrderAndOnlyOnStageOne) {
 }
 
 TEST_F(TutorialTest, LeavingTheStageOneDefeatBoardDestroysTheTutorial) {
+  // The tutorial runs stage 1 (its switch is on).
+  struct TutorialRuns {
+    TutorialRuns() { GameSetup::tutorialRunsStageOne = true; }
+    ~TutorialRuns() { GameSetup::tutorialRunsStageOne = false; }
+  } tutorialRuns;
   world.scenes().loadScene(2);
   world.step();
   TutorialManager::Instance();
