@@ -1,9 +1,12 @@
 #include "units/HeathBar.h"
 
+#include <algorithm>
+
 #include "battle/WaveHooks.h"
 #include "data/UnitCloudData.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 
@@ -21,8 +24,16 @@ void HeathBar::start() {
 
 void HeathBar::OnSliderValueChanged(float ratio) {
   TargetStopShow = eng::time().time + DurationShow;
-  if (eng::SpriteRenderer* s = valueSprite.get())
-    s->transform().setLocalScale({MaxX * std::clamp(ratio, 0.0f, 1.0f), originYZ.x, originYZ.y});
+  eng::SpriteRenderer* s = valueSprite.get();
+  if (!s) return;
+  ratio = std::clamp(ratio, 0.0f, 1.0f);
+  s->transform().setLocalScale({MaxX * ratio, originYZ.x, originYZ.y});
+  // The value keeps its left edge: it shrinks towards the left end of the bar.
+  if (const eng::Sprite* sprite = s->sprite()) {
+    eng::Vec3 p = s->transform().localPosition();
+    p.x = -(1 - ratio) * MaxX * sprite->worldSize().x * sprite->pivot.x;
+    s->transform().setLocalPosition(p);
+  }
 }
 
 void HeathBar::lateUpdate() {

@@ -138,6 +138,12 @@ class HoldEffect : public BaseEffect {
   }
 };
 
+// The same hold as an instant effect: it acts in Begin and ends at once.
+class InstantHoldEffect : public HoldEffect {
+ public:
+  bool CanRunning() const override { return false; }
+};
+
 // Doubles the hit it runs in, then hits the unit again on its own.
 class CritAndSplashEffect : public BaseEffect {
  public:
@@ -178,7 +184,7 @@ class HeathEffectsTest : public HeathObjectTest {
     CollectionManager::Unload();
     auto& groups = CollectionManager::Instance().TemplatesPool.Datas;
     Dictionary<std::string, std::string> effects;
-    for (const char* kind : {"Stun", "CritHit", "WindShield", "Freeze"}) effects.set(kind, std::string("fx_") + kind);
+    for (const char* kind : {"Stun", "CritHit", "WindShield", "Freeze", "Bind"}) effects.set(kind, std::string("fx_") + kind);
     groups.set(TemplatesCollectionsType::EFFECT, effects);
     world.templates().add(eng::Template("fx_Stun", [](eng::SceneObject& o) {
       o.addComponent<HoldEffect>().effectType = EffectType::Stun;
@@ -192,7 +198,12 @@ class HeathEffectsTest : public HeathObjectTest {
     world.templates().add(eng::Template("fx_Freeze", [](eng::SceneObject& o) {
       o.addComponent<FreezeForTwo>().effectType = EffectType::Freeze;
     }));
+    world.templates().add(eng::Template("fx_Bind", [](eng::SceneObject& o) {
+      o.addComponent<InstantHoldEffect>().effectType = EffectType::Bind;
+    }));
     auto& carried = world.createObject("Carried");
+    instant = &carried.addComponent<InstantHoldEffect>();
+    instant->effectType = EffectType::Bind;
     freeze = &carried.addComponent<FreezeForTwo>();
     freeze->effectType = EffectType::Freeze;
     stun = &carried.addComponent<HoldEffect>();
@@ -213,6 +224,7 @@ class HeathEffectsTest : public HeathObjectTest {
   CritAndSplashEffect* crit = nullptr;
   ShieldEffect* shield = nullptr;
   FreezeForTwo* freeze = nullptr;
+  InstantHoldEffect* instant = nullptr;
 };
 
 TEST_F(HeathEffectsTest, AnEffectHittingFromInsideAHitKeepsTheOuterRecordAndItsChange) {
@@ -239,6 +251,16 @@ TEST_F(HeathEffectsTest, DeathEndsRunningEffectsSoARevivedUnitIsNotHeld) {
   run(1.1f);
   ASSERT_FALSE(h->isDeath);
   EXPECT_FALSE(h->BaseObject->IsHeld());
+}
+
+// An instant effect's ending runs at once too: its hold does not stay on the
+// unit for good.
+TEST_F(HeathEffectsTest, AnInstantEffectLeavesNoFlagBehind) {
+  HeathObject* h = unitWith(100);
+  h->UpdateHp(carrying(-1, instant));
+  EXPECT_FALSE(h->CheckEffect(EffectType::Bind));
+  EXPECT_FALSE(h->BaseObject->IsHeld());
+  EXPECT_FLOAT_EQ(h->currentHP, 99);
 }
 
 TEST_F(HeathEffectsTest, AWindShieldBlocksHitsButNotATimedEndOfLife) {
