@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sort.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -988,7 +989,7 @@ int PhysicsWorld::circleCastAll(Vec2 o, float r, Vec2 direction, float distance,
     if (same == out.end()) out.push_back(hit);
     else if (hit.distance < same->distance) *same = hit;
   }
-  std::stable_sort(out.begin(), out.end(),
+  stableSortSmall(out.begin(), out.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
   return static_cast<int>(out.size());
 }
@@ -1032,7 +1033,7 @@ int PhysicsWorld::raycastAll(Vec2 o, Vec2 direction, float distance, std::vector
     if (same == out.end()) out.push_back(hit);
     else if (hit.distance < same->distance) *same = hit;
   }
-  std::stable_sort(out.begin(), out.end(),
+  stableSortSmall(out.begin(), out.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
   return static_cast<int>(out.size());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sort.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -115,7 +116,7 @@ void UiSystem::sortedCanvases() {
   sorted_.clear();
   for (const auto& h : canvases_)
     if (Canvas* c = h.get(); c->isActiveAndEnabled()) sorted_.push_back(c);
-  std::stable_sort(sorted_.begin(), sorted_.end(),
+  stableSortSmall(sorted_.begin(), sorted_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
@@ -134,6 +135,11 @@ void UiSystem::retireTexture(SDL_Texture* texture, SDL_Renderer* madeWith) {
 
 void UiSystem::draw() {
   SDL_Renderer* r = renderer();
+  if (r && !display_ && !renderer_) {
+    // Drawing over the world: a frame the world renderer skips is skipped here too.
+    World* w = World::currentOrNull();
+    if (Renderer* wr = w ? w->findService<Renderer>() : nullptr; wr && !wr->drawing()) r = nullptr;
+  }
   if (!r) {
     layout();
     return;
@@ -201,7 +207,7 @@ void UiSystem::raycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
   int depth = 0;
   for (Canvas* c : sorted_) raycastTree(c->transform(), screen, *c, false, depth, out);
   // Topmost first: later canvases and later siblings draw on top.
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+  stableSortSmall(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     return a.depth > b.depth;
   });
