@@ -38,6 +38,11 @@ class Display {
   bool saveScreenshot(const std::filesystem::path& file);
 
   SDL_Renderer* renderer() const { return renderer_; }
+  // The offscreen target's pixels while it is what the renderer draws to
+  // (not a target texture); nullptr for a window.
+  SDL_Surface* softwareTarget() const {
+    return target_ && renderer_ && !SDL_GetRenderTarget(renderer_) ? target_ : nullptr;
+  }
   SDL_Window* window() const { return window_; }
   int width() const { return width_; }
   int height() const { return height_; }

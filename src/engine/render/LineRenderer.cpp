@@ -21,6 +21,15 @@ float LineRenderer::length() const {
   return l;
 }
 
+bool LineRenderer::addDrawKey(DrawKey& key) const {
+  key.add(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) key.add(worldPoint(i));
+  key.add(startWidth), key.add(endWidth), key.add(startColor), key.add(endColor);
+  key.addBytes(spriteName.data(), spriteName.size());
+  key.add(tileLength), key.add(textureOffset);
+  return true;
+}
+
 bool LineRenderer::worldBounds(Rect& out) const {
   if (positions.empty()) return false;
   Vec3 p = worldPoint(0);

@@ -30,6 +30,7 @@ class LineRenderer : public RendererComponent {
 
   void draw(RenderContext& ctx) override;
   bool worldBounds(Rect& out) const override;
+  bool addDrawKey(DrawKey& key) const override;
 
  private:
   Vec3 worldPoint(size_t i) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sort.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
@@ -74,12 +75,16 @@ void SortingGroup::onDisable() { renderer().remove(*this); }
 // ---------------------------------------------------------------- renderer
 
 Renderer::~Renderer() {
+  scaled_.clear();  // its pictures are keyed by the library's sheets
+  layer_.release();
   sprites_.reset();
   if (lastFrame_) SDL_FreeSurface(lastFrame_);
   display_.close();
 }
 
 bool Renderer::open(World& world, bool headless, int width, int height, const std::string& title) {
+  scaled_.clear();
+  layer_.release();
   sprites_.reset();
   if (!display_.open(headless, width, height, title)) return false;
   sprites_ = std::make_unique<SpriteLibrary>(display_.renderer(), world.assets().root() / "sprites");
@@ -127,16 +132,22 @@ Camera* Renderer::camera(std::string_view name) const {
 
 void Renderer::renderFrame() {
   drawnLastFrame_ = 0;
-  if (!display_.isOpen()) return;
+  if (!display_.isOpen() || !drawing_) return;
+  ++frames_;
   cameraOrder_.assign(cameras_.begin(), cameras_.end());
-  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  display_.clear(cameraOrder_.empty() ? clearColor : cameraOrder_.front()->backgroundColor);
-  for (const Camera* c : cameraOrder_)
-    if (c->isActiveAndEnabled()) drawCamera(*c);
+  stableSortSmall(cameraOrder_.begin(), cameraOrder_.end(),
+                  [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  const Color clear = cameraOrder_.empty() ? clearColor : cameraOrder_.front()->backgroundColor;
+  bool first = true;
+  for (const Camera* c : cameraOrder_) {
+    if (!c->isActiveAndEnabled()) continue;
+    drawCamera(*c, first ? &clear : nullptr);
+    first = false;
+  }
+  if (first) display_.clear(clear);
 }
 
-void Renderer::drawCamera(const Camera& cam) {
+void Renderer::drawCamera(const Camera& cam, const Color* clear) {
   RenderContext ctx;
   ctx.sdl = display_.renderer();
   ctx.sprites = sprites_.get();
@@ -144,6 +155,8 @@ void Renderer::drawCamera(const Camera& cam) {
   ctx.width = display_.width();
   ctx.height = display_.height();
   ctx.pixelsPerUnit = cam.pixelsPerUnit();
+  ctx.scaled = &scaled_;
+  ctx.frame = frames_;
   Rect view = cam.viewRect();
   ctx.viewMin = {view.x, view.y};
 
@@ -176,7 +189,44 @@ void Renderer::drawCamera(const Camera& cam) {
     if (a.z != b.z) return a.z > b.z;
     return a.seq < b.seq;
   });
-  for (const Item& it : items_) it.r->draw(ctx);
+  size_t from = 0;
+  if (clear) {
+    // The clear and the static renderers at the back: one copy of their
+    // cached picture while it stays the same.
+    DrawKey key;
+    key.add(*clear);
+    key.add(ctx.width), key.add(ctx.height), key.add(ctx.pixelsPerUnit), key.add(ctx.viewMin);
+    size_t n = 0;
+    for (; n < items_.size() && items_[n].r->isStatic(); ++n) {
+      DrawKey before = key;
+      key.add(items_[n].r), key.add(items_[n].seq);
+      if (!items_[n].r->addDrawKey(key)) {
+        key = before;
+        break;
+      }
+    }
+    key.add(n);
+    switch (n > 0 ? layer_.begin(ctx.sdl, key.value(), ctx.width, ctx.height) : LayerCache::Use::Direct) {
+      case LayerCache::Use::Copied:
+        from = n;
+        break;
+      case LayerCache::Use::Bake:
+        display_.clear(*clear);  // the cache's texture is the target now
+        for (size_t i = 0; i < n; ++i) items_[i].r->draw(ctx);
+        layer_.finishBake();
+        from = n;
+        break;
+      case LayerCache::Use::Direct:
+        display_.clear(*clear);
+        break;
+    }
+  }
+  ctx.surface = display_.softwareTarget();
+  if (ctx.surface) {
+    SDL_RenderFlush(ctx.sdl);  // what SDL has queued lands before the direct blits
+    SDL_SetClipRect(ctx.surface, nullptr);
+  }
+  for (size_t i = from; i < items_.size(); ++i) items_[i].r->draw(ctx);
   drawnLastFrame_ += static_cast<int>(items_.size());
 }
 

@@ -11,7 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Display.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/ScaledSprites.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -52,6 +54,12 @@ struct RenderContext {
     return {(p.x - viewMin.x) * pixelsPerUnit, static_cast<float>(height) - (p.y - viewMin.y) * pixelsPerUnit};
   }
   int drawn = 0;
+  // Where sprites may be blitted straight into (the software target, while
+  // it is what is drawn to), with their pictures at the drawn size; nullptr
+  // when everything goes through `sdl`.
+  SDL_Surface* surface = nullptr;
+  ScaledSprites* scaled = nullptr;
+  uint64_t frame = 0;
 };
 
 // Base of everything the world renderer draws: sprites, lines, particles,
@@ -79,6 +87,19 @@ class RendererComponent : public Component {
   bool hasPropertyBlock() const { return !block_.isEmpty(); }
   const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
+  // A renderer that seldom changes (a map's ground, roads and slots). The
+  // static renderers that sort behind all the others are drawn once into a
+  // cached layer and copied from it while none of them changes.
+  bool isStatic() const { return static_; }
+  void setStatic(bool s) { static_ = s; }
+  // Adds to `key` everything this renderer's picture is made from (so that
+  // an equal key means an equal picture); false when it cannot tell, and it
+  // is then drawn every frame.
+  virtual bool addDrawKey(DrawKey& key) const {
+    (void)key;
+    return false;
+  }
+
   virtual void draw(RenderContext& ctx) = 0;
   // World-space box for culling; false when unknown (always drawn).
   virtual bool worldBounds(Rect& out) const {
@@ -95,6 +116,7 @@ class RendererComponent : public Component {
   int order_ = 0;
   int slot_ = -1;
   uint32_t seq_ = 0;
+  bool static_ = false;
   MaterialPropertyBlock block_;
 };
 
@@ -157,6 +179,12 @@ class Renderer {
 
   // Draws the frame now (the Render hook calls it).
   void renderFrame();
+  // Whether frames are drawn (the world's and the UI's); a headless run that
+  // saves no picture of a frame need not draw it.
+  bool drawing() const { return drawing_; }
+  void setDrawing(bool d) { drawing_ = d; }
+  // Times the static layer was drawn into its cache.
+  int staticLayerBakes() const { return layer_.bakes(); }
   void present();
   // Keeps a copy of every frame before it is presented, so that a window's
   // last frame can still be saved (an offscreen target keeps its pixels anyway).
@@ -186,7 +214,8 @@ class Renderer {
     uint32_t seq;
     RendererComponent* r;
   };
-  void drawCamera(const Camera& cam);
+  // `clear`: the colour to clear with first (the first camera drawn).
+  void drawCamera(const Camera& cam, const Color* clear);
 
   Display display_;
   std::unique_ptr<SpriteLibrary> sprites_;
@@ -201,6 +230,10 @@ class Renderer {
   bool keepLastFrame_ = false;
   SDL_Surface* lastFrame_ = nullptr;
   int drawnLastFrame_ = 0;
+  bool drawing_ = true;
+  uint64_t frames_ = 0;
+  LayerCache layer_;
+  ScaledSprites scaled_;
 };
 
 // The current world's renderer (made on first use; not open until opened).

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -26,6 +27,18 @@ bool safeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
   if (name.find("..") != std::string_view::npos || name.find(':') != std::string_view::npos) return false;
   return true;
+}
+
+// A texture in the display's texture format (the target's), whatever the
+// surface's format: blits between equal formats take SDL's fast paths.
+SDL_Texture* textureOf(SDL_Renderer* r, SDL_Surface* s) {
+  if (!r || !s) return nullptr;
+  if (s->format->format == Display::kTextureFormat) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, Display::kTextureFormat, 0);
+  if (!c) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, c);
+  SDL_FreeSurface(c);
+  return t;
 }
 
 SDL_Surface* toRgba(SDL_Surface* s) {
@@ -62,7 +75,7 @@ struct SpriteLibrary::Impl {
   // Adds a surface as a sheet: texture made, surface kept. Takes ownership.
   SDL_Texture* addSheet(SDL_Renderer* r, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
+    SDL_Texture* t = textureOf(r, surface);
     if (!t) {
       if (r) log::error("Sprite texture could not be made: {}", SDL_GetError());
       SDL_FreeSurface(surface);
@@ -233,6 +246,11 @@ const Sprite& SpriteLibrary::placeholder() const { return impl_->placeholder; }
 
 size_t SpriteLibrary::spriteCount() const { return impl_->sprites.size(); }
 
+SDL_Surface* SpriteLibrary::sheetSurface(const Sprite& s) {
+  Impl::Sheet* sheet = impl_->sheetOf(s.texture);
+  return sheet ? sheet->surface : nullptr;
+}
+
 SDL_Texture* SpriteLibrary::greyTexture(const Sprite& s) { return twinTexture(s, SpriteTwin::Grey); }
 
 SDL_Texture* SpriteLibrary::twinTexture(const Sprite& s, SpriteTwin kind) {
@@ -264,7 +282,7 @@ SDL_Texture* SpriteLibrary::twinTexture(const Sprite& s, SpriteTwin kind) {
         }
       }
     }
-    sheet->twins[k] = renderer_ ? SDL_CreateTextureFromSurface(renderer_, g) : nullptr;
+    sheet->twins[k] = textureOf(renderer_, g);
     if (sheet->twins[k]) SDL_SetTextureBlendMode(sheet->twins[k], SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(g);
   }

@@ -64,6 +64,9 @@ class SpriteLibrary {
   // A twin of that kind (same rectangles), made on first use; the sprite's
   // own texture when no twin can be made.
   SDL_Texture* twinTexture(const Sprite& s, SpriteTwin kind);
+  // The pixels the sprite's texture was made from (RGBA), kept by the
+  // library; nullptr for a texture it did not make.
+  SDL_Surface* sheetSurface(const Sprite& s);
   // A sprite made in code from an RGBA surface (the library takes a copy).
   const Sprite& addSprite(std::string name, SDL_Surface* surface, Vec2 pivot = {0.5f, 0.5f},
                           float pixelsPerUnit = 100.0f);

@@ -32,6 +32,19 @@ void SpriteRenderer::draw(RenderContext& ctx) {
   if (const Sprite* s = sprite()) drawSpriteAt(ctx, *s, transform(), color, flipX, flipY, withMaterial(effect, propertyBlock()));
 }
 
+bool SpriteRenderer::addDrawKey(DrawKey& key) const {
+  const Sprite* s = sprite();
+  key.add(s);
+  if (!s) return true;
+  const Transform& t = transform();
+  key.add(t.position()), key.add(t.lossyScale()), key.add(t.eulerAngles().z);
+  key.add(color), key.add(flipX), key.add(flipY);
+  const SpriteEffect fx = withMaterial(effect, propertyBlock());
+  key.add(fx.grey), key.add(fx.brightness), key.add(fx.negative), key.add(fx.overlayColor), key.add(fx.overlayBlend);
+  key.add(fx.overlayGlow), key.add(fx.hitColor), key.add(fx.hitBlend);
+  return true;
+}
+
 bool SpriteRenderer::worldBounds(Rect& out) const {
   const Sprite* s = sprite();
   if (!s) return false;
@@ -56,6 +69,19 @@ void drawSpriteAt(RenderContext& ctx, const Sprite& s, const Transform& t, Color
   SDL_FRect dst{at.x - px * w, at.y - (1.0f - py) * h, w, h};
   SDL_FPoint center{px * w, (1.0f - py) * h};
   int flip = (fh ? SDL_FLIP_HORIZONTAL : 0) | (fv ? SDL_FLIP_VERTICAL : 0);
+  // Plain upright sprites into the software target: an unscaled blit of the
+  // picture at this size (the same pixels SDL's scaled copy gives, at a
+  // fraction of its cost and without its allocations).
+  if (ctx.surface && ctx.scaled && ctx.sprites && rot == 0 && fx == SpriteEffect{} && toByte(color.r) == 255 &&
+      toByte(color.g) == 255 && toByte(color.b) == 255 && toByte(color.a) == 255) {
+    SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (d.w > 0 && d.h > 0)
+      if (SDL_Surface* pic = ctx.scaled->get(ctx.sprites->sheetSurface(s), s.rect, d.w, d.h, flip, ctx.frame)) {
+        SDL_BlitSurface(pic, nullptr, ctx.surface, &d);
+        ++ctx.drawn;
+        return;
+      }
+  }
   drawSprite(ctx.sdl, ctx.sprites, s, dst, color, static_cast<SDL_RendererFlip>(flip), -rot, &center, fx);
   ++ctx.drawn;
 }

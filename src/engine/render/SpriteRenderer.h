@@ -26,6 +26,7 @@ class SpriteRenderer : public RendererComponent {
 
   void draw(RenderContext& ctx) override;
   bool worldBounds(Rect& out) const override;
+  bool addDrawKey(DrawKey& key) const override;
 
  private:
   std::string name_;

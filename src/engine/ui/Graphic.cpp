@@ -217,6 +217,10 @@ void Image::drawFilled(const UiDrawContext& ctx, SDL_Texture* tex, const Vec2 co
   float start = startDeg[std::clamp(fillOrigin, 0, 3)] * kDeg2Rad;
   float dir = fillClockwise ? -1.0f : 1.0f;
   float sweep = f * 2.0f * 3.14159265f;
+  if (uprightRect(corners)) {
+    drawRadialPicture(ctx, tex, corners, uv0, uv1, c, start, dir, sweep);
+    return;
+  }
   auto edge = [](float a) {  // (u, v) where the ray from the centre at angle a leaves the unit square
     float dx = std::cos(a), dy = std::sin(a);
     float m = std::max(std::fabs(dx), std::fabs(dy));
@@ -256,6 +260,85 @@ void Image::drawFilled(const UiDrawContext& ctx, SDL_Texture* tex, const Vec2 co
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   else SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(ctx.renderer, tex, v, n + 1, idx, ni);
+}
+
+void Image::drawRadialPicture(const UiDrawContext& ctx, SDL_Texture* tex, const Vec2 corners[4], Vec2 uv0, Vec2 uv1,
+                              Color c, float start, float dir, float sweep) {
+  // The sweep drawn into a picture of the rectangle's pixel size, redrawn
+  // only when the fill changes: the triangle path of the software renderer
+  // allocates for every triangle, every frame.
+  const SDL_FRect dst{corners[0].x, ctx.screenHeight - corners[1].y, corners[3].x - corners[0].x,
+                      corners[1].y - corners[0].y};
+  const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
+  const int h = std::max(1, static_cast<int>(std::lround(dst.h)));
+  if (w > 2048 || h > 2048) return;
+  Radial& rc = radial_;
+  if (rc.renderer != ctx.renderer || rc.w != w || rc.h != h || !rc.texture) {
+    if (rc.texture && rc.renderer == ctx.renderer) SDL_DestroyTexture(rc.texture);
+    rc = Radial{};
+    rc.texture = SDL_CreateTexture(ctx.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!rc.texture) return;
+    SDL_SetTextureBlendMode(rc.texture, SDL_BLENDMODE_BLEND);
+    rc.renderer = ctx.renderer;
+    rc.w = w;
+    rc.h = h;
+    rc.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    rc.angles.assign(rc.pixels.size(), 0.0f);
+    rc.source.assign(rc.pixels.size(), 0xffffffffu);
+  }
+  const float kTau = 2.0f * 3.14159265f;
+  if (rc.start != start || rc.dir != dir) {
+    // Each pixel's angle from the sweep's start, in the rectangle's own 0..1 square.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+        float v = 0.5f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        float d = std::fmod((std::atan2(v, u) - start) * dir + 4.0f * kTau, kTau);
+        rc.angles[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = d;
+      }
+    rc.start = start;
+    rc.dir = dir;
+    rc.sweep = -1;
+  }
+  if (rc.from != tex || rc.uv0 != uv0 || rc.uv1 != uv1) {
+    // The picture's own pixels (white for a plain colour), nearest to each pixel centre.
+    std::fill(rc.source.begin(), rc.source.end(), 0xffffffffu);
+    SDL_Surface* sheet = nullptr;
+    if (tex && ui().spriteLibrary())
+      if (const Sprite* sp = sprite(); sp && sp->texture == tex) sheet = ui().spriteLibrary()->sheetSurface(*sp);
+    if (sheet && sheet->format->format == SDL_PIXELFORMAT_RGBA32) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          float u = uv0.x + (uv1.x - uv0.x) * (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+          float v = (1.0f - uv1.y) + (uv1.y - uv0.y) * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+          int sx = std::clamp(static_cast<int>(u * static_cast<float>(sheet->w)), 0, sheet->w - 1);
+          int sy = std::clamp(static_cast<int>(v * static_cast<float>(sheet->h)), 0, sheet->h - 1);
+          const Uint8* p = static_cast<const Uint8*>(sheet->pixels) + sy * sheet->pitch + sx * 4;
+          rc.source[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+              (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+        }
+    }
+    rc.from = tex;
+    rc.uv0 = uv0;
+    rc.uv1 = uv1;
+    rc.sweep = -1;
+  }
+  if (rc.sweep != sweep) {
+    for (size_t i = 0; i < rc.pixels.size(); ++i) rc.pixels[i] = rc.angles[i] < sweep ? rc.source[i] : 0u;
+    SDL_UpdateTexture(rc.texture, nullptr, rc.pixels.data(), w * 4);
+    rc.sweep = sweep;
+  }
+  SDL_Color sc = toSdlColor(c);
+  SDL_SetTextureColorMod(rc.texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(rc.texture, sc.a);
+  SDL_RenderCopyF(ctx.renderer, rc.texture, nullptr, &dst);
+}
+
+void Image::onDestroy() {
+  if (radial_.texture)
+    if (UiSystem* u = World::currentOrNull() ? World::current().findService<UiSystem>() : nullptr)
+      u->retireTexture(radial_.texture, radial_.renderer);
+  radial_ = Radial{};
 }
 
 }  // namespace eng

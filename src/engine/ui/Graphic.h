@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -91,9 +92,24 @@ class Image : public Graphic {
   Color modulatedColor() const;
 
   void draw(UiDrawContext& ctx) override;
+  void onDestroy() override;
 
  private:
   void drawFilled(const UiDrawContext& ctx, SDL_Texture* tex, const Vec2 corners[4], Vec2 uv0, Vec2 uv1, Color c);
+  void drawRadialPicture(const UiDrawContext& ctx, SDL_Texture* tex, const Vec2 corners[4], Vec2 uv0, Vec2 uv1, Color c,
+                         float start, float dir, float sweep);
+  // The radial fill's picture at its pixel size, kept while the fill holds.
+  struct Radial {
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;  // made with
+    int w = 0, h = 0;
+    float start = -1, dir = 0, sweep = -1;
+    SDL_Texture* from = nullptr;
+    Vec2 uv0, uv1;
+    std::vector<float> angles;
+    std::vector<Uint32> source, pixels;
+  };
+  Radial radial_;
   mutable const Sprite* sprite_ = nullptr;
   std::string spriteName_;
   float fillAmount_ = 1.0f;

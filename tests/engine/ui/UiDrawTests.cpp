@@ -189,4 +189,29 @@ TEST(UiDraw, AWordFarWiderThanTheScreenInTheLargestFontDrawsClipped) {
   EXPECT_EQ(rgb(f.at(640, 360)), "255,255,255");
 }
 
+TEST(UiDraw, RadialFillCoversItsSweepFromItsOriginAndFollowsItsAmount) {
+  UiFrame f(960, 540);
+  ASSERT_TRUE(f.ok);
+  // 200 x 200 reference units at the centre: 100 x 100 pixels around (480, 270).
+  auto& ring = f.centred({0, 0}, {200, 200}, Color(1, 0, 0));
+  ring.type = eng::ImageType::Filled;
+  ring.fillMethod = eng::FillMethod::Radial360;
+  ring.fillOrigin = 2;  // from the top, clockwise
+  ring.setFillAmount(0.25f);
+  f.frame();
+  EXPECT_EQ(rgb(f.at(480 + 30, 270 + 30)), "255,0,0");  // top right
+  EXPECT_EQ(rgb(f.at(480 + 30, 270 - 30)), "0,0,0");
+  EXPECT_EQ(rgb(f.at(480 - 30, 270 + 30)), "0,0,0");
+  ring.setFillAmount(0.75f);
+  ring.color = Color(0, 1, 0);
+  f.frame();
+  EXPECT_EQ(rgb(f.at(480 + 30, 270 - 30)), "0,255,0");  // bottom right
+  EXPECT_EQ(rgb(f.at(480 - 30, 270 - 30)), "0,255,0");  // bottom left
+  EXPECT_EQ(rgb(f.at(480 - 30, 270 + 30)), "0,0,0");    // top left: the last quarter
+  ring.fillClockwise = false;
+  f.frame();
+  EXPECT_EQ(rgb(f.at(480 - 30, 270 + 30)), "0,255,0");
+  EXPECT_EQ(rgb(f.at(480 + 30, 270 + 30)), "0,0,0");
+}
+
 }  // namespace
