@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SceneObjectExtension.h"
+#include "foundation/curves/MathParabola.h"
 
 void ItemGameMove::Move(eng::Vec2 positionMediate, eng::Transform* end, float /*speed*/) {
   stopAllRoutines();
@@ -27,7 +28,7 @@ eng::Routine ItemGameMove::flight(eng::Vec2 mid) {
     co_await eng::nextFrame();
     t += eng::world().time().deltaTime;
     const float k = t < jump ? t / jump : 1.0f;
-    transform().setPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k + 4 * height * k * (1 - k), from.z});
+    transform().setPosition(MathParabola::Parabola(from, to, height, k));
   }
   // One small bounce where it landed.
   const float bounce = jump * 0.4f;
@@ -35,7 +36,7 @@ eng::Routine ItemGameMove::flight(eng::Vec2 mid) {
     co_await eng::nextFrame();
     t += eng::world().time().deltaTime;
     const float k = t < bounce ? t / bounce : 1.0f;
-    transform().setPosition({to.x, to.y + height * k * (1 - k), to.z});
+    transform().setPosition(MathParabola::Parabola(to, to, height / 4, k));
   }
   co_await eng::waitSeconds(kRestSeconds);
 
