@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/TextFormat.h"
@@ -73,6 +74,15 @@ void EndBoards::Install(eng::World& world) {
 std::string EndBoards::StageLine() {
   return GameLevelText::GetText(GameSetup::gameLevel) + " " +
          FormatText(language::LanguageManager::GetText("stage"), GameSetup::stageSelect()) + " ";
+}
+
+void EndBoards::LoadMenu() {
+  LoadingManager* loader = LoadingManager::Instance();
+  if (!loader) {
+    eng::log::error("No scene loader to go back to the menu with.");
+    return;
+  }
+  loader->LoadScene(LoadingManager::kSceneMenu);
 }
 
 void PopupDefeat::LoadData() {

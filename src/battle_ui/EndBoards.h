@@ -22,6 +22,9 @@ class EndBoards {
   static void Install(eng::World& world);
   // The difficulty's name, a blank, "Stage n" and a final blank.
   static std::string StageLine();
+  // Leaves a board for the menu: the menu becomes the current scene and the
+  // loader runs the transition itself, so the board may hide at once.
+  static void LoadMenu();
 };
 
 // Closes a lost battle: stops the game time, shows the stage and a tip that

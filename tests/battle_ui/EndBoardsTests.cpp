@@ -19,6 +19,7 @@
 #include "foundation/ExtensionSpace.h"
 #include "foundation/FoundationServices.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 
 namespace {
@@ -142,6 +143,29 @@ TEST_F(EndBoardTest, VictoryBoardReadsTheStarsOfTheWonBattle) {
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(board->stageText->text(), "Hell Stage 3 ");
   EXPECT_EQ(GameDatas::GetStarsStage(3, GameLevel::hard), 2);
+}
+
+TEST_F(EndBoardTest, LeavingForTheMenuEndsTheTransitionThoughTheBoardHides) {
+  world.scenes().registerScene(1, "Menu", [](eng::World& w, const eng::Scene&) { w.createObject("Menu"); });
+  world.createObject("Loader").addComponent<LoadingManager>();
+  world.step();
+  LoadingManager& loader = *LoadingManager::Instance();
+  ASSERT_TRUE(world.stepUntil([&] { return !loader.IsLoading(); }, 1000));  // the first run boots into the battle
+  ASSERT_EQ(world.scenes().activeScene().buildIndex, 2);
+  loader.TapToContinue();
+  GamePlay_Data::Healthy(0);
+  settle();
+  PopupDefeat* board = defeatBoard();
+  ASSERT_NE(board, nullptr);
+
+  EndBoards::LoadMenu();
+  board->HidePopup();
+  EXPECT_EQ(loader._currentSceneIndex, 1);
+  ASSERT_TRUE(world.stepUntil([&] { return !loader.IsLoading(); }, 1000));
+  EXPECT_EQ(world.scenes().activeScene().buildIndex, 1);
+  EXPECT_FALSE(board->gameObject().activeSelf());
+  loader.ReLoadScene();  // the loader is free for the next request
+  EXPECT_TRUE(loader.IsLoading());
 }
 
 class CameraRegistryTest : public ::testing::Test {
