@@ -114,6 +114,21 @@ TEST_F(MoveObjectTest, TheHudIsWarnedWhenFewerThanSevenPointsOfTheRoadAreLeft) {
             (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
 }
 
+TEST_F(MoveObjectTest, AJumpAheadTakesThePointsWithinTheDistanceFromACopyOfTheRoad) {
+  std::vector<bool> warnings;
+  UnitHooks::updateFxWaring = [&](bool w) { warnings.push_back(w); };
+  BaseObject* enemy = walker({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, false, 0.01f);
+  MoveFollowPath* w = enemy->PathWalker();
+  warnings.clear();
+  // Distances from (0, 0): 1, then 1 + 2 = 3 reaches the 2.5 asked.
+  auto rest = w->GetBreakJumpPath({0, 0, 0}, 2.5f);
+  ASSERT_EQ(rest->size(), 2u);
+  EXPECT_FLOAT_EQ(rest->front().x, 3);
+  EXPECT_FLOAT_EQ(w->currentTarget.x, 2);
+  EXPECT_EQ(w->PointsLeft(), 4u) << "the walker's own road is untouched";
+  EXPECT_EQ(warnings, (std::vector<bool>{true, true}));
+}
+
 TEST_F(MoveObjectTest, AFrozenWalkerStandsThenResumesItsLane) {
   testing_support::LogCapture log;
   BaseObject* enemy = walker({{0, 0, 0}, {4, 0, 0}}, false, 2);
