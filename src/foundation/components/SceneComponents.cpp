@@ -10,9 +10,19 @@ void AnimationEvent::OnTrigger(int i) {
 
 void SceneObjectAction::OnDestroyObj() { eng::world().destroy(&gameObject()); }
 
+namespace {
+// Descendants count by their own active flags: while an object is being
+// activated its components wake before its children's hierarchy flags follow.
+void collectActive(eng::SceneObject& o, std::vector<eng::Collider2D*>& out) {
+  o.getComponents<eng::Collider2D>(out);
+  for (eng::Transform* child : o.transform().children())
+    if (child->gameObject().activeSelf()) collectActive(child->gameObject(), out);
+}
+}  // namespace
+
 void HidenCollderChildren::awake() {
   std::vector<eng::Collider2D*> colliders;
-  gameObject().getComponentsInChildren<eng::Collider2D>(colliders, false);
+  collectActive(gameObject(), colliders);
   if (colliders.size() < 2) return;
   eng::PhysicsWorld& phys = eng::physics();
   for (eng::Collider2D* a : colliders)

@@ -104,4 +104,15 @@ TEST(HidenCollderChildren, CollidersOfTheObjectAndActiveChildrenIgnoreEachOther)
   EXPECT_FALSE(phys.isIgnoringCollision(a, outsider));
 }
 
+TEST(HidenCollderChildren, AnObjectWokenByItsActivationFindsItsChildren) {
+  eng::World world;
+  auto& root = world.createObject("barracks");
+  root.setActive(false);
+  auto& a = root.addComponent<eng::CircleCollider2D>();
+  auto& b = world.createObject("soldier", &root.transform()).addComponent<eng::CircleCollider2D>();
+  root.addComponent<HidenCollderChildren>();
+  root.setActive(true);  // wakes now
+  EXPECT_TRUE(eng::physics().isIgnoringCollision(a, b));
+}
+
 }  // namespace
