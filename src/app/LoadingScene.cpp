@@ -12,7 +12,9 @@
 #include "foundation/LanguageText.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
+#include "foundation/popups/NotificationManager.h"
 #include "menu/PopupSettingsMenu.h"
+#include "services/AdManager.h"
 
 namespace app {
 namespace {
@@ -82,6 +84,8 @@ eng::SkeletonGraphic& skeleton(eng::Transform& parent, const char* name, const c
 
 void buildLoadingScene(eng::World& world) {
   PopupSettingsMenu::Register(world);
+  // The ad layer's notices (offline, video not ready) show on the notice popup.
+  AdManager::pushNotice = &NotificationManager::PushNotice;
 
   // ---- the start screen, on the loader's own canvas
   eng::Canvas& startCanvas = eng::createCanvas("LoadingManager", kStartScreenOrder);
