@@ -52,7 +52,7 @@ void addHealthBar(eng::SceneObject& o, float height) {
   auto& value = valueObj.addComponent<eng::SpriteRenderer>();
   value.setSprite("bar_health");
   value.setSortingOrder(7101);
-  look.transform().setLocalScale({0.5f, 0.5f, 1});
+  look.transform().setLocalScale({0.4f, 0.4f, 1});
   bar.Visual = &look;
   bar.valueSprite = &value;
 }
@@ -99,7 +99,7 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
       attack.damage.TypeDamage = DamageData::DamageType::Physics;
       unit.TypeAttacks.emplace_back(&attack);
       addBody(o, walker, skeleton);
-      addHealthBar(o, boss ? 1.3f : 0.9f);
+      addHealthBar(o, boss ? 1.2f : 0.8f);
       unit.Heath = &heath;
       unit.Movement = &walker;
       unit.SetupData = &setup;
