@@ -59,9 +59,10 @@ class MenuPopupTest : public ::testing::Test {
     language::LanguageManager::Reload();
     world = std::make_unique<eng::World>();
     // The renderer first: the world draws before the interface over it.
-    if (draw)
+    if (draw) {
       EXPECT_TRUE(world->service<eng::Renderer>().open(*world, true, static_cast<int>(screen.x),
                                                        static_cast<int>(screen.y)));
+    }
     world->scenes().registerScene(1, "Menu", [](eng::World& w, const eng::Scene&) { PopupSettingsMenu::Register(w); });
     world->addStartHook(&PopupManager::CreateInstance);
     world->addStartHook(&AudioManager::CreateInstance);
