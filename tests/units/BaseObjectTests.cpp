@@ -157,6 +157,34 @@ TEST_F(BaseObjectTest, ABlockerFromBehindStopsAWalkerAndTheyFight) {
   EXPECT_LT(walker->transform().position().x, stood - 0.5f);
 }
 
+// A soldier whose target leaves its search ellipse lets it go, so the walker
+// is not held by a blocker that is no longer there.
+TEST_F(BaseObjectTest, ATargetOutOfReachIsReleasedAndWalksOn) {
+  UnitSpec enemy;
+  enemy.enemy = true;
+  enemy.walker = true;
+  enemy.speed = 1;
+  BaseObject* walker = spawn(enemy, {0, 0, 0});
+  walker->PathWalker()->StartInit({{0, 0, 0}, {-10, 0, 0}}, WayID{});
+  UnitSpec soldier;
+  soldier.hunts = true;
+  soldier.huntRange = 3;
+  soldier.range = 0.5f;
+  soldier.speed = 0.5f;
+  BaseObject* s = spawn(soldier, {1.5f, 0, 0});
+  run(0.3f);
+  ASSERT_TRUE(walker->enemyInAttack);
+  s->Movement->CanMove = false;
+  s->Movement->StopMoving();
+  s->transform().setPosition({20, 0, 0});
+  run(0.1f);
+  EXPECT_FALSE(s->EnemyTarget);
+  EXPECT_TRUE(walker->AllEnemySeeMe.empty());
+  const float x = walker->transform().position().x;
+  run(1.0f);
+  EXPECT_LT(walker->transform().position().x, x - 0.5f);
+}
+
 TEST_F(BaseObjectTest, AFrozenUnitNeitherSwingsNorAnimates) {
   UnitSpec spec;
   spec.skeletonJson = unit_test::kBodyJson;
