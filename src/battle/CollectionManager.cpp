@@ -241,7 +241,7 @@ LevelEnemiesCollections& LevelEnemiesCollections::Instance() {
 
 void LevelEnemiesCollections::Unload() { instance_.reset(); }
 
-std::shared_ptr<DataSpawnEnemyAI> LevelEnemiesCollections::GetDataAI(int level) {
+std::shared_ptr<LevelEnemiesData> LevelEnemiesCollections::GetDataAI(int level) {
   auto* d = Instance().Datas.tryGet(level);
   return d ? *d : nullptr;
 }
@@ -258,7 +258,7 @@ LevelEnemiesCollections LevelEnemiesCollections::FromJson(const Json& j, std::st
       size_t used = 0;
       int s = std::stoi(stage, &used);
       if (used != stage.size()) throw std::invalid_argument(stage);
-      out.Datas.set(s, std::make_shared<DataSpawnEnemyAI>(DataSpawnEnemyAI{data}));
+      out.Datas.set(s, std::make_shared<LevelEnemiesData>(LevelEnemiesData{data}));
     } catch (const std::exception&) {
       eng::log::error("{}: stage \"{}\" is not a number; skipped", source, stage);
     }

@@ -73,20 +73,21 @@ class BuildTowerConfig {
   static std::shared_ptr<BuildTowerConfig> FromJson(const Json& j, std::string_view source);
 };
 
-// Generated wave data of a stage, kept as authored until the wave generator
-// reads it.
-struct DataSpawnEnemyAI {
+// Generated wave data of a stage, kept as authored; the wave loop reads it
+// as wave data (the generator itself, DataSpawnEnemyAI, runs at authoring
+// time and writes the stage's wave files).
+struct LevelEnemiesData {
   Json Data;
 };
 
 // Generated wave data by stage ("LevelEnemiesCollections").
 class LevelEnemiesCollections {
  public:
-  Dictionary<int32_t, std::shared_ptr<DataSpawnEnemyAI>> Datas;
+  Dictionary<int32_t, std::shared_ptr<LevelEnemiesData>> Datas;
 
   // Loaded on first use from the current world's assets.
   static LevelEnemiesCollections& Instance();
-  static std::shared_ptr<DataSpawnEnemyAI> GetDataAI(int level);
+  static std::shared_ptr<LevelEnemiesData> GetDataAI(int level);
   static LevelEnemiesCollections FromJson(const Json& j, std::string_view source);
   // Forgets the loaded asset (the next Instance() loads again).
   static void Unload();

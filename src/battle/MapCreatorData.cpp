@@ -144,7 +144,7 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
   if (auto it = j.find("roads_Setup"); it != j.end() && it->is_array()) {
     for (const Json& e : *it) {
       if (!e.is_object()) continue;
-      Grid_Manager::DataConfig c;
+      GridRoadConfig c;
       if (e.contains("MovementType") && e["MovementType"].is_number_integer())
         c.MovementType = static_cast<::MovementType>(e["MovementType"].get<int>());
       if (e.contains("Vollum") && e["Vollum"].is_number_integer()) c.Vollum = e["Vollum"].get<int32_t>();

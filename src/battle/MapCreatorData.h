@@ -23,6 +23,7 @@ VARDEL_ENUM(MapType, int32_t, MAP_TYPE_MEMBERS)
 
 struct GridCell {
   int32_t x = 0, y = 0;
+  bool operator==(const GridCell&) const = default;
 };
 
 // A build-slot cell of the grid map creator and the road cell its soldiers rally at.
@@ -39,13 +40,13 @@ struct PathDataInt {
   std::vector<GridCell> pos;
 };
 
-namespace Grid_Manager {
-struct DataConfig {
+// One road setting of the grid map creator (`Grid_Manager::DataConfig`):
+// how many roads of a movement type it generates, and with which generator.
+struct GridRoadConfig {
   ::MovementType MovementType = ::MovementType::road;
-  int32_t Vollum = 0;
+  int32_t Vollum = 1;
   bool IsUseY = false;
 };
-}  // namespace Grid_Manager
 
 // The layout of a generated battle map ("MapDatas/MapData<stage>"): its paths
 // by movement type, from the spawn end to the castle end, its build slots and
@@ -54,7 +55,7 @@ class MapCreatorData {
  public:
   std::vector<AdjacentData> TowerSlot_Setup;
   Dictionary<int32_t, std::vector<PathDataInt>> paths_Setup;
-  std::vector<Grid_Manager::DataConfig> roads_Setup;
+  std::vector<GridRoadConfig> roads_Setup;
   Dictionary<int32_t, std::vector<PathData>> paths;
   std::vector<eng::Vec2> TowerSlot;
   float pointDistance = 0.51f;

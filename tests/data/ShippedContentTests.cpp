@@ -158,9 +158,10 @@ void expectPlayable(const DataSpawnEnemy& data, int paths, const std::string& wh
       EXPECT_NE(ResourcesData::GetEnemyDatabase(group.enemyID), nullptr) << what;
       EXPECT_NE(VardelCloudSetting::Instance().GetEnemiesData(group.enemyID), nullptr) << what;
       EXPECT_GT(group.count, 0) << what;
-      EXPECT_GE(group.pathIndexNormal, 0) << what;
+      // -1: the wave loop draws the path.
+      EXPECT_GE(group.pathIndexNormal, -1) << what;
       EXPECT_LT(group.pathIndexNormal, paths) << what;
-      EXPECT_GE(group.pathIndexHard, 0) << what;
+      EXPECT_GE(group.pathIndexHard, -1) << what;
       EXPECT_LT(group.pathIndexHard, paths) << what;
       EXPECT_EQ(data.GetEnemyCountInWave(group.enemyID, static_cast<int>(w)), 1) << what;
     }

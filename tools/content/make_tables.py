@@ -2,19 +2,16 @@
 """Writes the game's content tables.
 
   assets/CloudSettings.json          unit, enemy, hero and perk tables, wave-difficulty curves
-  assets/ResourcesData.json          (updated in place) tower databases and the registry's wave data
-  assets/Normal/Data Spawn Enemy  Map N.json      waves of stage N
-  assets/Tournament/Data Spawn Enemy  Map N.json  waves of tournament stage N
+  assets/ResourcesData.json          (updated in place) tower databases
+
+The waves of every stage (assets/Normal/, assets/Tournament/ and the wave
+lists of the registry) are made by the wave generator from
+tools/waves/stages.json: build the tools and run wave_generator. It reads
+the enemy powers from CloudSettings.json, so run it again after a change to
+the enemy tables here.
 
 Run from anywhere: python3 tools/content/make_tables.py
 The numbers below are the design; edit them here and run the script again.
-
-Map assumption: a stage whose map data (assets/MapDatas/MapDataN.json) is
-authored gets as many road paths as it has (at most 3); otherwise stages 1-5
-have one road path, stages 6-15 two, stages 16-30 and every tournament stage
-three. Path indexes of wave groups stay below the
-stage's path count (0..2). Every enemy walks the road (no flyers), so no
-stage needs an air path.
 """
 import json
 import os
@@ -22,8 +19,6 @@ import os
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
-STAGES = 30
-TOURNAMENT_STAGES = 5
 ENEMIES = 87
 BOSSES = [9, 19, 29, 39, 49, 59, 69, 79]
 
@@ -307,60 +302,6 @@ def tower_database(entry):
     return out
 
 
-# ---- Waves
-
-def path_count(stage, tournament=False):
-    """Road paths of the stage: from its map data when authored, else the plan."""
-    if not tournament:
-        map_path = os.path.join(ASSETS, "MapDatas", "MapData%d.json" % stage)
-        if os.path.exists(map_path):
-            with open(map_path, encoding="utf-8") as f:
-                roads = json.load(f).get("paths", {}).get("0")  # MovementType road
-            if isinstance(roads, list) and roads:
-                return min(3, len(roads))
-    if tournament or stage >= 16:
-        return 3
-    return 2 if stage >= 6 else 1
-
-
-def pool_centre(stage, tournament):
-    if tournament:
-        return 20 + 14 * (stage - 1)
-    return round((stage - 1) * 78 / (STAGES - 1))
-
-
-def stage_waves(stage, tournament=False):
-    paths = path_count(stage, tournament)
-    centre = pool_centre(stage, tournament)
-    pool = [i for i in range(max(0, centre - 3), min(ENEMIES - 1, centre + 3) + 1) if i not in BOSSES]
-    wave_count = 15 if tournament else 6 + (stage - 1) * 9 // (STAGES - 1)
-    has_boss = tournament or stage % 5 == 0
-    boss = min(BOSSES, key=lambda b: abs(b - centre))
-    waves, lists = [], []
-    for w in range(1, wave_count + 1):
-        group_count = min(3, 1 + (w - 1) // 3, max(1, len(pool)))
-        groups = []
-        for g in range(group_count):
-            enemy = pool[(w + 2 * g + stage) % len(pool)]
-            count = 3 + w // 2 + (stage - 1) // 5 + (2 if tournament else 0)
-            normal_path = (w + g) % paths
-            groups.append({"enemyID": "enemy%d" % enemy, "count": count,
-                           "timeSpawn": 1.2 if enemy % 4 != 1 else 0.9, "timeSpawnGroup": float(4 * g),
-                           "pathIndexNormal": normal_path, "pathIndexHard": (normal_path + 1) % paths})
-        if has_boss and w == wave_count:
-            groups.append({"enemyID": "enemy%d" % boss, "count": 1, "timeSpawn": 2.0, "timeSpawnGroup": 10.0,
-                           "pathIndexNormal": 0, "pathIndexHard": 0})
-        ids = []
-        for group in groups:
-            if group["enemyID"] not in ids:
-                ids.append(group["enemyID"])
-        waves.append({"groups": groups})
-        lists.append({"enemyIDs": ids})
-    return {"name": "Data Spawn Enemy  Map %d" % stage, "enemyDatabases": [], "enemyDatabasesCount": [],
-            "percent": [], "maxWave": wave_count, "timeGroup": [2.0, 4.0], "maxEnemiesInWave": 50,
-            "distanceRow": 0.5, "listEnemyIDs": lists, "waves": waves}
-
-
 def main():
     registry_path = os.path.join(ASSETS, "ResourcesData.json")
     with open(registry_path, encoding="utf-8") as f:
@@ -368,15 +309,7 @@ def main():
 
     # The fridge tower has no abilities or behaviour of its own: not shipped.
     registry["towerDatabases"] = [tower_database(t) for t in registry["towerDatabases"] if t["towerID"] != "fridge"]
-    normal = [stage_waves(s) for s in range(1, STAGES + 1)]
-    tournament = [stage_waves(s, tournament=True) for s in range(1, TOURNAMENT_STAGES + 1)]
-    registry["dataSpawnEnemiesNormal"] = normal
-    registry["dataSpawnEnemiesTournament"] = tournament
     write_json(registry_path, registry)
-    for stage, data in enumerate(normal, start=1):
-        write_json(os.path.join(ASSETS, "Normal", "Data Spawn Enemy  Map %d.json" % stage), data)
-    for stage, data in enumerate(tournament, start=1):
-        write_json(os.path.join(ASSETS, "Tournament", "Data Spawn Enemy  Map %d.json" % stage), data)
 
     cloud = {
         "name": "CloudSettings", "SheetId": "", "EnemyGridId": "", "HeroGridId": "", "TowerGridId": "",
