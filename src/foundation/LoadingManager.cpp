@@ -188,7 +188,11 @@ void LoadingManager::ReLoadScene() {
 eng::Routine LoadingManager::LoadSceneAsynce(int targetIndex, eng::LoadSceneMode loadScene) {
   auto ended = std::make_shared<bool>(false);
   if (!startRoutine(Transition(targetIndex, loadScene, ended))) co_return;
-  co_await eng::waitUntil([ended] { return *ended; });
+  // `ended` lives in this frame and the wait only looks at it: g++ 12 destroys
+  // the captures of a lambda made in a co_await expression twice, so the
+  // lambda must not own a copy.
+  const bool* over = ended.get();
+  co_await eng::waitUntil([over] { return *over; });
 }
 
 eng::Routine LoadingManager::Transition(int targetIndex, eng::LoadSceneMode loadScene, std::shared_ptr<bool> ended) {
