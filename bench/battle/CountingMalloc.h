@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// Heap calls of the whole process while counting is on: every malloc family
+// call (SDL, the font and image libraries, the C++ runtime) and, among them,
+// those made through operator new (the game's and the engine's own code).
+namespace alloc_count {
+
+struct Counts {
+  uint64_t all = 0;
+  uint64_t cxx = 0;
+};
+
+void setCounting(bool on);
+Counts counts();
+
+}  // namespace alloc_count

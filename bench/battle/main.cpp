@@ -1,0 +1,283 @@
+// Cost of one battle frame of the real game: the app booted as the whole-game
+// tests boot it, a stage's map with K enemies alive on its lanes, stepped
+// frame by frame. "Update" runs without a display (logic only); "Draw" opens
+// the headless offscreen target at the given height (16:9) and draws every
+// frame. Counters: heap calls a frame after warm-up, all of them and those
+// made through operator new (the game's and the engine's own code).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CountingMalloc.h"
+#include "app/Game.h"
+#include "battle/GamePlay_Data.h"
+#include "battle/GamePlay_SpawnEnemies.h"
+#include "battle/Map.h"
+#include "data/GameDatas.h"
+#include "data/GameSetup.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/LoadingManager.h"
+#include "foundation/SceneObjectExtension.h"
+#include "units/MoveObject.h"
+
+namespace {
+
+constexpr int kStage = 10;
+constexpr int kWarmUpFrames = 300;
+
+bool runUntil(eng::World& world, const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    world.step(0.1);
+  }
+  return done();
+}
+
+// One booted battle, kept while consecutive runs ask for the same set-up.
+class Battle {
+ public:
+  struct Walker {
+    eng::Handle<eng::SceneObject> object;
+    size_t lane = 0;
+  };
+
+  Battle(int height, int enemies) : height_(height) {
+    eng::log::setConsoleEnabled(false);
+    world_ = std::make_unique<eng::World>();
+    eng::World& world = *world_;
+    if (height > 0) {
+      auto& r = world.service<eng::Renderer>();
+      if (!r.open(world, true, height * 16 / 9, height)) return;
+    }
+    world.prefs().setInt("fistPlay", 1);  // the menu first, then the battle
+    app::registerStartHooks(world);
+    app::registerScenes(world);
+    world.scenes().loadScene(0);
+    LoadingManager* lm = LoadingManager::Instance();
+    if (!lm || !runUntil(world, [&] {
+          return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf();
+        }, 400))
+      return;
+    lm->TapToContinue();
+    GameSetup::stageSelect(kStage);
+    GameSetup::gameLevel = GameLevel::normal;
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::bonus = 0;
+    GameDatas::StageCurrent(kStage);
+    lm->LoadScene(2);
+    auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
+    if (!runUntil(world, [&] { return spawner() && spawner()->IsWaitingForCall(); }, 600)) return;
+    // No wave comes: the enemies are the ones placed here.
+    spawner()->stopAllRoutines();
+    GamePlay_Data::Healthy(1 << 30);
+    collectLanes();
+    if (lanes_.empty() || ids_.empty()) return;
+    for (int i = 0; i < enemies; ++i) spawn(static_cast<size_t>(i), true);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      world.step();
+      if (i % 50 == 0) topUp();
+    }
+    ok_ = true;
+  }
+  ~Battle() {
+    world_.reset();
+    eng::log::setConsoleEnabled(true);
+  }
+
+  bool ok() const { return ok_; }
+  int height() const { return height_; }
+  int enemies() const { return static_cast<int>(walkers_.size()); }
+  eng::World& world() { return *world_; }
+
+  // Enemies that reached the castle come back at the start of their lane.
+  void topUp() {
+    for (size_t i = 0; i < walkers_.size(); ++i) {
+      eng::SceneObject* o = walkers_[i].object.get();
+      if (!o || !o->activeInHierarchy()) spawn(i, false);
+    }
+    GamePlay_Data::Healthy(1 << 30);
+  }
+
+ private:
+  void collectLanes() {
+    Map::WayTable* ways = Map::GetPaths();
+    if (!ways) return;
+    for (MovementType type : {MovementType::road, MovementType::air}) {
+      const auto* byType = ways->tryGet(WayType::normal);
+      if (!byType || !byType->contains(type)) continue;
+      const std::vector<PathLanes>& paths = byType->at(type);
+      for (size_t p = 0; p < paths.size(); ++p)
+        for (const Lane& lane : paths[p])
+          if (lane.size() >= 3) lanes_.push_back({&lane, WayID{WayType::normal, type, static_cast<int32_t>(p)}});
+    }
+    auto* spawner = GamePlay_SpawnEnemies::Instance();
+    if (!spawner || !spawner->dataSpawn) return;
+    for (const auto& wave : spawner->dataSpawn->listEnemyIDs)
+      for (EnemyID id : wave.enemyIDs)
+        if (std::find(ids_.begin(), ids_.end(), id) == ids_.end() && GamePlay_SpawnEnemies::GetEnemy(id)) ids_.push_back(id);
+  }
+
+  // Enemy i walks the lanes in turn, spread along each lane's first 90%
+  // when first placed, from the lane's start when it comes back.
+  void spawn(size_t i, bool spread) {
+    const EnemyID id = ids_[i % ids_.size()];
+    const MovementType type = GamePlay_SpawnEnemies::RoadTypeOf(id);
+    size_t pick = i % lanes_.size();
+    for (size_t k = 0; k < lanes_.size(); ++k) {
+      size_t l = (i + k) % lanes_.size();
+      if (lanes_[l].way.movementType == type) {
+        pick = l;
+        break;
+      }
+    }
+    const Lane& lane = *lanes_[pick].lane;
+    size_t from = 0;
+    if (spread) {
+      double f = static_cast<double>(i / lanes_.size()) * 0.6180339887;
+      f -= static_cast<long long>(f);
+      from = static_cast<size_t>(f * 0.9 * static_cast<double>(lane.size() - 2));
+    }
+    Lane rest(lane.begin() + static_cast<std::ptrdiff_t>(from), lane.end());
+    Map* map = Map::Instance();
+    eng::SceneObject* o = SceneObjectExtension::Spawn(GamePlay_SpawnEnemies::GetEnemy(id),
+                                                      {rest.front().x, rest.front().y, 0},
+                                                      map ? &map->transform() : nullptr);
+    if (!o) return;
+    if (auto* walker = o->getComponentInChildren<MoveFollowPath>()) walker->StartInit(rest, lanes_[pick].way);
+    GamePlay_Data::CountEnemies(GamePlay_Data::CountEnemies() + 1);
+    if (i < walkers_.size()) walkers_[i] = {eng::Handle<eng::SceneObject>(o), pick};
+    else walkers_.push_back({eng::Handle<eng::SceneObject>(o), pick});
+  }
+
+  struct LaneRef {
+    const Lane* lane;
+    WayID way;
+  };
+  std::unique_ptr<eng::World> world_;
+  std::vector<LaneRef> lanes_;
+  std::vector<EnemyID> ids_;
+  std::vector<Walker> walkers_;
+  int height_ = 0;
+  bool ok_ = false;
+};
+
+std::unique_ptr<Battle> gBattle;
+int gEnemies = -1;
+
+Battle* battleFor(int height, int enemies) {
+  if (!gBattle || gBattle->height() != height || gEnemies != enemies) {
+    gBattle.reset();
+    gBattle = std::make_unique<Battle>(height, enemies);
+    gEnemies = enemies;
+  }
+  return gBattle->ok() ? gBattle.get() : nullptr;
+}
+
+void runFrames(benchmark::State& state, int height) {
+  const int enemies = static_cast<int>(state.range(0));
+  Battle* b = battleFor(height, enemies);
+  if (!b) {
+    state.SkipWithError("the battle could not be set up");
+    return;
+  }
+  eng::World& world = b->world();
+  alloc_count::Counts counted{};
+  int64_t frames = 0;
+  for (auto _ : state) {
+    alloc_count::Counts before = alloc_count::counts();
+    alloc_count::setCounting(true);
+    world.step();
+    alloc_count::setCounting(false);
+    alloc_count::Counts after = alloc_count::counts();
+    counted.all += after.all - before.all;
+    counted.cxx += after.cxx - before.cxx;
+    ++frames;
+    if (frames % 50 == 0) {
+      state.PauseTiming();
+      b->topUp();
+      state.ResumeTiming();
+    }
+  }
+  const double n = static_cast<double>(frames > 0 ? frames : 1);
+  state.counters["allocs/frame"] = static_cast<double>(counted.all) / n;
+  state.counters["new/frame"] = static_cast<double>(counted.cxx) / n;
+  state.counters["alive"] = GamePlay_Data::CountEnemies();
+}
+
+void BM_BattleUpdate(benchmark::State& state) { runFrames(state, 0); }
+void BM_BattleDraw720(benchmark::State& state) { runFrames(state, 720); }
+void BM_BattleDraw1080(benchmark::State& state) { runFrames(state, 1080); }
+
+BENCHMARK(BM_BattleUpdate)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDraw720)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDraw1080)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Saves the start screen and a battle of stages 1, 2 and 8 as PNG files, at
+// the given height, stepped the same way every time: the pictures of two
+// builds can be compared pixel by pixel.
+int saveShots(const std::string& dir, int height, bool window) {
+  int failed = 0;
+  auto shoot = [&](int stage) {
+    eng::log::setConsoleEnabled(false);
+    GameSetup::stageSelect(1);
+    eng::World world;
+    auto& r = world.service<eng::Renderer>();
+    if (!r.open(world, !window, height * 16 / 9, height)) return false;
+    r.setKeepLastFrame(window);
+    world.prefs().setInt("fistPlay", 1);
+    app::registerStartHooks(world);
+    app::registerScenes(world);
+    world.scenes().loadScene(0);
+    LoadingManager* lm = LoadingManager::Instance();
+    if (!lm || !runUntil(world, [&] {
+          return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf();
+        }, 400))
+      return false;
+    std::string name = dir + "/" + (stage == 0 ? std::string("start") : "stage" + std::to_string(stage)) + "_" +
+                       std::to_string(height) + ".png";
+    if (stage > 0) {
+      lm->TapToContinue();
+      GameSetup::stageSelect(stage);
+      GameSetup::gameLevel = GameLevel::normal;
+      GameSetup::gameMode = GameMode::normal;
+      GameSetup::bonus = 0;
+      GameDatas::StageCurrent(stage);
+      lm->LoadScene(2);
+      for (int i = 0; i < 200; ++i) world.step(0.1);
+    }
+    world.step(0.1);
+    bool ok = r.saveScreenshot(name);
+    eng::log::setConsoleEnabled(true);
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", name.c_str());
+    return ok;
+  };
+  for (int stage : {0, 1, 2, 8}) failed += shoot(stage) ? 0 : 1;
+  return failed ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+  // bench_battle --shots DIR [--window]: the comparison pictures instead of
+  // the benchmarks (drawn into a window when asked, else offscreen).
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--shots") {
+    const bool window = argc == 4 && std::string(argv[3]) == "--window";
+    int failed = 0;
+    for (int h : {720, 1080}) failed += saveShots(argv[2], h, window);
+    return failed ? 1 : 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  gBattle.reset();
+  benchmark::Shutdown();
+  return 0;
+}
