@@ -130,7 +130,7 @@ std::vector<DirectData> DirectManager::MergeByEntrance(const std::vector<DirectD
       continue;
     }
     for (const auto& [db, count] : d.enemies) {
-      auto row = std::find_if(same->enemies.begin(), same->enemies.end(), [&](const auto& e) { return e.first == db; });
+      auto row = std::find_if(same->enemies.begin(), same->enemies.end(), [&key = db](const auto& e) { return e.first == key; });
       if (row == same->enemies.end())
         same->enemies.emplace_back(db, count);
       else
