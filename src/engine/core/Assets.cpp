@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -95,6 +96,10 @@ struct ErrorSax : nlohmann::json_sax<nlohmann::ordered_json> {
 };
 
 std::optional<nlohmann::ordered_json> parseJson(const std::string& text, const fs::path& file) {
+  if (jsonTooDeep(text)) {
+    log::error("Assets: {} nests deeper than {} levels; not read", file.string(), kMaxJsonDepth);
+    return std::nullopt;
+  }
   nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
   if (!j.is_discarded()) return j;
   ErrorSax sax;

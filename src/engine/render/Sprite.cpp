@@ -5,12 +5,16 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageLoad.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -137,8 +141,13 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
   }
   nlohmann::json index;
   try {
-    std::ifstream in(indexPath);
-    index = nlohmann::json::parse(in);
+    std::ifstream in(indexPath, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (jsonTooDeep(text)) {
+      log::error("Sprite index \"{}\" nests deeper than {} levels; not read", indexPath.string(), kMaxJsonDepth);
+      return;
+    }
+    index = nlohmann::json::parse(text);
   } catch (const std::exception& e) {
     log::error("Sprite index \"{}\" is malformed: {}", indexPath.string(), e.what());
     return;
@@ -163,7 +172,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
         continue;
       }
       std::filesystem::path file = impl_->folder / image;
-      SDL_Surface* surface = toRgba(IMG_Load(file.string().c_str()));
+      SDL_Surface* surface = toRgba(loadImageBounded(file));
       if (!surface) {
         log::error("Sprite sheet \"{}\" could not be loaded: {}", file.string(), IMG_GetError());
         continue;
@@ -171,22 +180,24 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
       const int sw = surface->w, sh = surface->h;
       SDL_Texture* tex = impl_->addSheet(renderer_, surface);
       if (!tex) continue;
-      float ppu = static_cast<float>(num(sheet, "pixelsPerUnit", 100.0));
-      if (!(ppu > 0)) ppu = 100.0f;
+      const double ppuRead = num(sheet, "pixelsPerUnit", 100.0);
+      float ppu = 100.0f;
+      if (ppuRead > 0 && ppuRead <= 1e6) ppu = static_cast<float>(ppuRead);
+      else log::error("Sprite index \"{}\": sheet \"{}\" pixelsPerUnit {} is not 0..1e6; using 100", indexPath.string(), image, ppuRead);
       auto frames = sheet.find("sprites");
       if (frames == sheet.end() || !frames->is_object()) continue;
       for (const auto& [name, f] : frames->items()) {
         if (!f.is_object()) continue;
-        SDL_Rect r{static_cast<int>(num(f, "x", 0)), static_cast<int>(num(f, "y", 0)),
-                   static_cast<int>(num(f, "w", 0)), static_cast<int>(num(f, "h", 0))};
-        if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > sw || r.y + r.h > sh) {
+        // Checked as doubles first: a number past the int range must not be cast.
+        const double x = num(f, "x", 0), y = num(f, "y", 0), w = num(f, "w", 0), h = num(f, "h", 0);
+        if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= sw && y + h <= sh)) {
           log::error("Sprite \"{}\" lies outside its sheet \"{}\"; skipped", name, image);
           continue;
         }
         auto s = std::make_unique<Sprite>();
         s->name = name;
         s->texture = tex;
-        s->rect = r;
+        s->rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
         s->pixelsPerUnit = ppu;
         if (auto p = f.find("pivot"); p != f.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
                                       (*p)[1].is_number())
@@ -213,7 +224,7 @@ const Sprite* SpriteLibrary::find(std::string_view name) {
     std::filesystem::path file = impl_->folder / (std::string(name) + ".png");
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
-      if (SDL_Surface* surface = toRgba(IMG_Load(file.string().c_str()))) {
+      if (SDL_Surface* surface = toRgba(loadImageBounded(file))) {
         const int w = surface->w, h = surface->h;
         if (SDL_Texture* tex = impl_->addSheet(renderer_, surface)) {
           auto s = std::make_unique<Sprite>();

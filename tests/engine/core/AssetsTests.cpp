@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -186,6 +187,33 @@ TEST_F(AssetsTest, SetRoot) {
   write("A.json", "[1, 2]");
   EXPECT_EQ(assets.loadJson("A")->size(), 2u);
   EXPECT_EQ(assets.loadJson("A.json")->size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A file nested past any real asset is refused before parsing, so that copying
+// or dumping the tree cannot run out of stack; brackets inside texts do not count.
+TEST_F(AssetsTest, DeeplyNestedJsonIsRefusedNamingTheFile) {
+  write("ResourcesData.json", std::string(200000, '[') + std::string(200000, ']'));
+  write("Objects.json", "{\"a\":" + std::string(5000, '{') + std::string(5000, '}') + "}");
+  std::string nested = "1";
+  for (size_t i = 0; i < eng::kMaxJsonDepth; ++i) nested = "[" + nested + "]";
+  write("AtTheLimit.json", nested);
+  write("Brackets.json", "{\"text\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}");
+  eng::Assets assets(root_);
+  ErrorLog log;
+  EXPECT_FALSE(assets.loadJson("ResourcesData").has_value());
+  EXPECT_FALSE(assets.loadJson("Objects").has_value());
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[0].find("ResourcesData.json"), std::string::npos) << log.errors[0];
+  EXPECT_TRUE(assets.loadJson("AtTheLimit").has_value());
+  auto brackets = assets.loadJson("Brackets");
+  ASSERT_TRUE(brackets.has_value());
+  EXPECT_EQ((*brackets)["text"].get<std::string>().size(), 1001u);
+  EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_TRUE(assets.loadAllJson("").size() == 2u);  // the two deep files are skipped
 }
 
 }  // namespace
