@@ -159,6 +159,13 @@ bool NavMeshSystem::bake(const WalkableArea& area, const NavBakeSettings& reques
     all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX), std::max(all.maxY, b.maxY)};
   float bmin[3] = {std::floor(all.minX / cs) * cs - 2 * cs, -1.0f, std::floor(all.minY / cs) * cs - 2 * cs};
   float bmax[3] = {std::ceil(all.maxX / cs) * cs + 2 * cs, 1.0f, std::ceil(all.maxY / cs) * cs + 2 * cs};
+  // Sized in doubles first: far coordinates would overflow the grid's int size.
+  const double gridW = (static_cast<double>(bmax[0]) - bmin[0]) / cs;
+  const double gridH = (static_cast<double>(bmax[2]) - bmin[2]) / cs;
+  if (!(gridW >= 0 && gridH >= 0 && gridW * gridH <= static_cast<double>(kMaxBakeCells))) {
+    log::error("Navigation: the walkable area ({:.0f} x {:.0f} cells) is too large to bake", gridW, gridH);
+    return false;
+  }
   int w = 0, h = 0;
   rcCalcGridSize(bmin, bmax, cs, &w, &h);
   if (static_cast<long>(w) * h > kMaxBakeCells) {

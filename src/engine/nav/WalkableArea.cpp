@@ -10,6 +10,9 @@ namespace eng {
 
 namespace {
 
+// Maps are tens of units across; a point past this is an authoring fault.
+constexpr double kMaxWalkableCoordinate = 100000.0;
+
 // A list of [x, y] points; false (with the reason) when it is not one.
 bool readPolygon(const nlohmann::json& j, std::vector<Vec2>& out, std::string& why) {
   out.clear();
@@ -22,12 +25,17 @@ bool readPolygon(const nlohmann::json& j, std::vector<Vec2>& out, std::string& w
       why = "has a point that is not [x, y]";
       return false;
     }
-    Vec2 v{p[0].get<float>(), p[1].get<float>()};
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+    // Read as doubles: a value past the float range must not be cast.
+    const double x = p[0].get<double>(), y = p[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y)) {
       why = "has a point that is not finite";
       return false;
     }
-    out.push_back(v);
+    if (std::fabs(x) > kMaxWalkableCoordinate || std::fabs(y) > kMaxWalkableCoordinate) {
+      why = "has a point past +-" + std::to_string(static_cast<long>(kMaxWalkableCoordinate));
+      return false;
+    }
+    out.push_back(Vec2{static_cast<float>(x), static_cast<float>(y)});
   }
   if (out.size() < 3) {
     why = "has fewer than 3 points";

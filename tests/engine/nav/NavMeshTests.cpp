@@ -258,3 +258,25 @@ TEST_F(NavTest, AgentsOffTheMeshOrSwitchedOffDoNotMove) {
 }
 
 }  // namespace
+
+// Far or absurd coordinates: refused where the walkable area is read, and a
+// hand-made area whose grid would overflow the grid size is not baked.
+TEST(NavLimits, FarCoordinatesAreRefusedNotOverflowed) {
+  ErrorCount log;
+  auto j = nlohmann::json::parse(R"({"outer": [
+      [[0, 0], [300000000, 0], [300000000, 300000000], [0, 300000000]],
+      [[0, 0], [1e300, 0], [0, 1]],
+      [[-5, -5], [5, -5], [5, 5], [-5, 5]]]})");
+  eng::WalkableArea a = eng::readWalkableArea(j, "map 9");
+  ASSERT_EQ(a.outer.size(), 1u);
+  EXPECT_EQ(a.outer[0][0], (Vec2{-5, -5}));
+  EXPECT_EQ(log.errors, 2);
+
+  eng::World world;
+  eng::WalkableArea far;
+  far.outer = {rect(0, 0, 2.5e8f, 2.5e8f)};
+  int before = log.errors;
+  EXPECT_FALSE(eng::navigation().bake(far));
+  EXPECT_FALSE(eng::navigation().hasMesh());
+  EXPECT_GT(log.errors, before);
+}
