@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -29,6 +30,20 @@ using Value = std::variant<int32_t, float, std::string>;
 // Why opening a file failed: a damaged file is moved aside and replaced, any
 // other failure (no permission, disk error, locked) leaves the file alone.
 enum class OpenResult { Ok, Corrupt, Failed };
+
+// How a store file is opened: for reading and writing, or for reading only
+// (Immutable also ignores locks, for a store another process holds exclusively).
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// A path as the path part of a "file:" URI.
+std::string encodeUriPath(const std::string& path) {
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') out += static_cast<char>(c);
+    else out += fmt::format("%{:02X}", c);
+  }
+  return out;
+}
 
 bool isCorruptionCode(int rc) {
   rc &= 0xff;
@@ -59,6 +74,8 @@ struct Prefs::Impl {
   sqlite3* db = nullptr;
   std::filesystem::path path;  // empty for an in-memory store
   bool opened = false;
+  // Read from a file that cannot be written: changes stay in memory only.
+  bool readOnly = false;
 
   std::map<std::string, Value, std::less<>> entries;
   // Keys changed since the last commit: written when present in `entries`,
@@ -100,12 +117,81 @@ struct Prefs::Impl {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
+  // Reads every entry of the table into `loaded`.
+  OpenResult readEntries(const std::string& file, std::map<std::string, Value, std::less<>>& loaded,
+                         std::string& why) {
+    int rc = SQLITE_OK;
+    Stmt st;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st.s, nullptr);
+    // A table of another shape (missing columns) cannot be read: a damaged store.
+    if (rc != SQLITE_OK) {
+      why = "cannot read the table: " + lastError();
+      close();
+      return (rc & 0xff) == SQLITE_ERROR || isCorruptionCode(rc) ? OpenResult::Corrupt
+                                                                 : OpenResult::Failed;
+    }
+    int skipped = 0;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+      if (sqlite3_column_type(st.s, 0) == SQLITE_NULL) {
+        ++skipped;
+        continue;
+      }
+      const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(st.s, 0));
+      std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+      int type = sqlite3_column_type(st.s, 2);
+      switch (sqlite3_column_int(st.s, 1)) {
+        case KindInt: {
+          sqlite3_int64 v = sqlite3_column_int64(st.s, 2);
+          if (type != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+              v > std::numeric_limits<int32_t>::max()) {
+            ++skipped;
+            continue;
+          }
+          loaded[std::move(key)] = static_cast<int32_t>(v);
+          break;
+        }
+        case KindFloat:
+          // SQLite keeps a NaN as NULL.
+          if (type == SQLITE_NULL) loaded[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
+          else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            loaded[std::move(key)] = static_cast<float>(sqlite3_column_double(st.s, 2));
+          else ++skipped;
+          break;
+        case KindString: {
+          const char* v = reinterpret_cast<const char*>(sqlite3_column_blob(st.s, 2));
+          loaded[std::move(key)] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 2)));
+          break;
+        }
+        default: ++skipped; break;
+      }
+    }
+    if (rc != SQLITE_DONE) {
+      why = "cannot read the table: " + lastError();
+      close();
+      return isCorruptionCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+    }
+    if (skipped) log::warning("Prefs: ignored {} unreadable entr{} in {}", skipped, skipped == 1 ? "y" : "ies", file);
+    return OpenResult::Ok;
+  }
+
   // Opens `file` (":memory:" for none), checks it and reads every entry into
   // `loaded`. On failure `why` says what went wrong and the handle is closed.
+  // `mode` ReadOnly and Immutable only read (a store another process holds, or
+  // one in a folder that cannot be written): nothing is set up or prepared.
   OpenResult openFile(const std::string& file, std::map<std::string, Value, std::less<>>& loaded,
-                      std::string& why) {
+                      std::string& why, OpenMode mode = OpenMode::ReadWrite) {
     close();
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (mode == OpenMode::ReadWrite) {
+      rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (mode == OpenMode::ReadOnly) {
+      rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+      // Ignores locks and the write-ahead log: the last checkpointed state.
+      char* uri = sqlite3_mprintf("file:%s?immutable=1", encodeUriPath(file).c_str());
+      rc = sqlite3_open_v2(uri, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      sqlite3_free(uri);
+    }
     auto fail = [&](int code, const std::string& what) {
       why = what + ": " + lastError();
       close();
@@ -113,7 +199,7 @@ struct Prefs::Impl {
     };
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, mode == OpenMode::ReadWrite ? 2000 : 200);
 
     // Check before anything writes to the file: a damaged file is kept as it is.
     std::string check;
@@ -128,11 +214,12 @@ struct Prefs::Impl {
       return OpenResult::Corrupt;
     }
 
+    if (mode != OpenMode::ReadWrite) return readEntries(file, loaded, why);
     if (file != ":memory:") {
-      std::string mode;
-      rc = pragmaText("PRAGMA journal_mode=WAL", mode);
+      std::string journal;
+      rc = pragmaText("PRAGMA journal_mode=WAL", journal);
       if (rc != SQLITE_OK) return fail(rc, "cannot set the journal mode");
-      if (mode != "wal") log::warning("Prefs: journal mode is '{}', not WAL", mode);
+      if (journal != "wal") log::warning("Prefs: journal mode is '{}', not WAL", journal);
     }
     rc = exec("PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return fail(rc, "cannot set synchronous mode");
@@ -142,58 +229,7 @@ struct Prefs::Impl {
         "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     if (rc != SQLITE_OK) return fail(rc, "cannot create the table");
 
-    {
-      Stmt st;
-      rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st.s, nullptr);
-      // A table of another shape (missing columns) cannot be read: a damaged store.
-      if (rc != SQLITE_OK) {
-        why = "cannot read the table: " + lastError();
-        close();
-        return (rc & 0xff) == SQLITE_ERROR || isCorruptionCode(rc) ? OpenResult::Corrupt
-                                                                   : OpenResult::Failed;
-      }
-      int skipped = 0;
-      while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-        if (sqlite3_column_type(st.s, 0) == SQLITE_NULL) {
-          ++skipped;
-          continue;
-        }
-        const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(st.s, 0));
-        std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
-        int type = sqlite3_column_type(st.s, 2);
-        switch (sqlite3_column_int(st.s, 1)) {
-          case KindInt: {
-            sqlite3_int64 v = sqlite3_column_int64(st.s, 2);
-            if (type != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
-                v > std::numeric_limits<int32_t>::max()) {
-              ++skipped;
-              continue;
-            }
-            loaded[std::move(key)] = static_cast<int32_t>(v);
-            break;
-          }
-          case KindFloat:
-            // SQLite keeps a NaN as NULL.
-            if (type == SQLITE_NULL) loaded[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
-            else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-              loaded[std::move(key)] = static_cast<float>(sqlite3_column_double(st.s, 2));
-            else ++skipped;
-            break;
-          case KindString: {
-            const char* v = reinterpret_cast<const char*>(sqlite3_column_blob(st.s, 2));
-            loaded[std::move(key)] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 2)));
-            break;
-          }
-          default: ++skipped; break;
-        }
-      }
-      if (rc != SQLITE_DONE) {
-        why = "cannot read the table: " + lastError();
-        close();
-        return isCorruptionCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
-      }
-      if (skipped) log::warning("Prefs: ignored {} unreadable entr{} in {}", skipped, skipped == 1 ? "y" : "ies", file);
-    }
+    if (OpenResult r = readEntries(file, loaded, why); r != OpenResult::Ok) return r;
 
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
                            &upsert, nullptr) != SQLITE_OK ||
@@ -292,6 +328,7 @@ struct Prefs::Impl {
 
   void commit() {
     if (!dirty()) return;
+    if (readOnly) return;  // kept pending: nothing can be written
     if (!db) {
       // Not opened yet: keep the changes for the store open() will make. Opened
       // without any database: the memory is the store.
@@ -339,6 +376,7 @@ bool Prefs::open(const std::filesystem::path& dataDir) {
   m.close();
   m.path.clear();
   m.opened = false;
+  m.readOnly = false;
 
   std::error_code ec;
   fs::create_directories(dataDir, ec);
@@ -349,6 +387,10 @@ bool Prefs::open(const std::filesystem::path& dataDir) {
     return false;
   }
   fs::path file = dataDir / kFileName;
+  // SQLite takes an empty file as an empty store; say so, as it means any
+  // progress that was there is gone (kept as it is: nothing to move aside).
+  if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
+    log::error("Prefs: the store {} is an empty file; starting with no saved preferences", file.string());
   std::map<std::string, Value, std::less<>> loaded;
   std::string why;
   OpenResult r = m.openFile(file.string(), loaded, why);
@@ -363,6 +405,22 @@ bool Prefs::open(const std::filesystem::path& dataDir) {
                movedTo.string());
     loaded.clear();
     r = m.openFile(file.string(), loaded, why);
+  }
+  if (r != OpenResult::Ok && fs::exists(file, ec)) {
+    // A store that cannot be written (a read-only folder, another process
+    // holding it) is still the player's progress: read it, never replace it.
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+      std::map<std::string, Value, std::less<>> readable;
+      std::string readWhy;
+      if (m.openFile(file.string(), readable, readWhy, mode) != OpenResult::Ok) continue;
+      log::error("Prefs: the store {} cannot be written ({}); it is read, and changes will not be saved",
+                 file.string(), why);
+      m.path = file;
+      m.opened = true;
+      m.readOnly = true;
+      m.adopt(std::move(readable));
+      return true;
+    }
   }
   if (r != OpenResult::Ok) {
     log::error("Prefs: cannot open {} ({}); preferences will not be kept", file.string(), why);
@@ -380,6 +438,7 @@ void Prefs::openInMemory() {
   if (m.db) m.commit();
   m.close();
   m.path.clear();
+  m.readOnly = false;
   std::map<std::string, Value, std::less<>> loaded;
   std::string why;
   if (m.openFile(":memory:", loaded, why) != OpenResult::Ok)
@@ -389,6 +448,7 @@ void Prefs::openInMemory() {
 }
 
 bool Prefs::isOpen() const { return impl_->opened; }
+bool Prefs::readOnly() const { return impl_->readOnly; }
 const std::filesystem::path& Prefs::path() const { return impl_->path; }
 
 bool Prefs::hasKey(std::string_view key) const { return impl_->entries.find(key) != impl_->entries.end(); }

@@ -31,6 +31,10 @@ class Prefs {
   // An in-memory store (tests, or when no data folder can be had).
   void openInMemory();
   bool isOpen() const;
+  // The store file could be read but not written (a read-only folder, or
+  // another process holding it): its entries are there, changes are kept in
+  // memory only and nothing is saved. The file is never moved aside for this.
+  bool readOnly() const;
   const std::filesystem::path& path() const;
 
   bool hasKey(std::string_view key) const;

@@ -377,3 +377,62 @@ TEST_F(PrefsTest, ReopeningAnotherFolderCommitsTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store that cannot be written is read and kept as it is: the player's
+// progress is there, nothing is moved aside, and nothing is saved over it.
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsReadNotReplaced) {
+  {
+    eng::Prefs p;
+    ASSERT_TRUE(p.open(dir_));
+    p.setInt("Stage", 12);
+    p.setString("Name", "kept");
+    p.commit();
+  }
+  enum class Block { ExclusiveLock, UnwritableLog };
+  for (Block block : {Block::ExclusiveLock, Block::UnwritableLog}) {
+    sqlite3* other = nullptr;
+    if (block == Block::ExclusiveLock) {
+      // Another process holds the file for itself.
+      ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                             "UPDATE prefs SET value = value WHERE key = 'Stage'; COMMIT;",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    } else {
+      // The folder takes no new files (as a read-only folder, for a test run as any user).
+      fs::remove(dir_ / "prefs.sqlite-wal");
+      fs::remove(dir_ / "prefs.sqlite-shm");
+      fs::create_directory(dir_ / "prefs.sqlite-wal");
+      fs::create_directory(dir_ / "prefs.sqlite-shm");
+    }
+    const std::string before = readBytes(file());
+    ErrorLog log;
+    eng::Prefs p;
+    EXPECT_TRUE(p.open(dir_)) << static_cast<int>(block);
+    EXPECT_TRUE(p.readOnly());
+    EXPECT_EQ(p.path(), file());
+    EXPECT_EQ(p.getInt("Stage"), 12);
+    EXPECT_EQ(p.getString("Name"), "kept");
+    EXPECT_EQ(log.errors.size(), 1u);
+    p.setInt("Stage", 13);
+    p.commit();
+    EXPECT_EQ(p.getInt("Stage"), 13);  // this session still sees its change
+    EXPECT_TRUE(p.dirty());
+    EXPECT_TRUE(corruptCopies().empty());
+    EXPECT_EQ(readBytes(file()), before);
+    sqlite3_close(other);
+    if (block == Block::UnwritableLog) {
+      fs::remove(dir_ / "prefs.sqlite-wal");
+      fs::remove(dir_ / "prefs.sqlite-shm");
+    }
+  }
+  // Once it can be written again, it opens as usual with the progress intact.
+  eng::Prefs p;
+  ASSERT_TRUE(p.open(dir_));
+  EXPECT_FALSE(p.readOnly());
+  EXPECT_EQ(p.getInt("Stage"), 12);
+}
+
+}  // namespace
