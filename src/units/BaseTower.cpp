@@ -10,6 +10,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/ExtensionMethods.h"
+#include "units/HeathObject.h"
+#include "units/MoveObject.h"
+#include "units/combat/BaseAttack.h"
 
 // ---------------------------------------------------------------- BaseTower
 
@@ -63,43 +66,55 @@ void BaseTower::ShowBuff(TypeMergeBuff typeMerge) {
 
 // ---------------------------------------------------------------- Setup_Tower
 
-void Setup_Tower::GetCloneBaseData(TowerLevel level) {
+void Setup_Tower::GetCloneBaseData() {
   towerData.reset();
+  cloneData.reset();
   TowerDataNext.clear();
-  std::shared_ptr<TowerDatabase> db = ResourcesData::GetTowerDatabase(TowerID);
-  if (!db) {
+  towerDatabase = ResourcesData::GetTowerDatabase(TowerID);
+  if (!towerDatabase) {
     eng::log::error("Tower {}: no tower definition for \"{}\"", gameObject().name(), ExtensionMethods::ToStringCached(TowerID));
     return;
   }
-  auto record = [&db](TowerLevel l) { return std::dynamic_pointer_cast<TowerData>(db->GetData(l)); };
-  towerData = record(level);
+  cloneData = towerDatabase->GetData(level());
+  towerData = std::dynamic_pointer_cast<TowerData>(cloneData);
+  auto record = [this](TowerLevel l) { return std::dynamic_pointer_cast<TowerData>(towerDatabase->GetData(l)); };
   std::vector<TowerLevel> next;
-  if (level.x < 3) next.push_back({level.x + 1, 0, 0});
-  else if (level.x == 3) next = {{4, 1, 0}, {4, 0, 1}};
-  else if (level.y > 0) next.push_back({4, level.y + 1, 0});
-  else next.push_back({4, 0, level.z + 1});
+  if (level() == TowerLevel{3, 0, 0}) next = {{4, 1, 0}, {4, 0, 1}};
+  else if (LevelA <= 2 && LevelB <= 2) {
+    const auto [x, y, z] = ExtensionMethods::UpLevel({LevelOrigin, LevelA, LevelB});
+    next.push_back({x, y, z});
+  }
   for (TowerLevel l : next)
     if (auto r = record(l)) TowerDataNext.push_back(std::move(r));
 }
 
 void Setup_Tower::Init() {
   BaseTower* tower = getComponent<BaseTower>();
-  ::BaseObject* unit = tower ? tower->BaseObject.get() : nullptr;
-  TowerLevel level{1, 0, 0};
+  if (!BaseObject) BaseObject = getComponent<::BaseObject>();
+  ::BaseObject* unit = BaseObject.get();
+  TowerLevel lv{1, 0, 0};
   if (tower) {
     if (const BuildTowerConfig* tree = CollectionManager::Instance().GetConfig(tower->Key))
-      level = tree->ConvertLevel(tower->ConfigName);
+      lv = tree->ConvertLevel(tower->ConfigName);
   }
-  LevelA = level.y;
-  LevelB = level.z;
-  if (unit) unit->Init();
-  GetCloneBaseData(level);
-  if (towerData) {
-    if (tower) tower->Price = static_cast<float>(towerData->price);
-    if (unit) {
-      unit->ConfigRangeAttack = towerData->range;
-      if (towerData->timeAttack > 0) unit->TimeAttack = towerData->timeAttack;
+  LevelOrigin = lv.x;
+  LevelA = lv.y;
+  LevelB = lv.z;
+  GetCloneBaseData();
+  if (!NormalAtk && unit && !unit->TypeAttacks.empty()) NormalAtk = unit->TypeAttacks.front();
+  if (tower && towerData) tower->Price = static_cast<float>(towerData->price);
+  if (unit && cloneData) {
+    unit->Init();
+    const auto* attack = dynamic_cast<const AttackData*>(cloneData.get());
+    if (attack) {
+      unit->RangeHunting = attack->range + attack->rangeExtent;
+      unit->ConfigRangeAttack = attack->range;
+      if (BaseAttack* normal = NormalAtk.get()) normal->damage.value = -attack->damage;
+      if (attack->timeAttack > 0) unit->TimeAttack = attack->timeAttack;
     }
+    if (HeathObject* heath = unit->Heath.get()) heath->MaxHP = cloneData->maxHp;
+    if (MoveObject* move = unit->Movement.get()) move->ConfigSpeedMoving = cloneData->speedMovement;
+    if (attack) OnSetupDetail(*attack);
   }
   if (unit) unit->InitAllModules();
   IsLoadData = true;
@@ -109,4 +124,25 @@ void Setup_Tower::Init() {
   slot->ApplyMaxRangeToAllTower();
   slot->ShowRangeInCreate();
   if (GamePlay_Data::Instance()) slot->OnCheckUpgradeHint(GamePlay_Data::Money());
+}
+
+ICharacterInfomation Setup_Tower::GetInformation() const {
+  ICharacterInfomation info;
+  if (towerDatabase) info.icon = towerDatabase->icon;
+  info.name = ExtensionMethods::ToStringCached(TowerID);
+  if (const auto* attack = dynamic_cast<const AttackData*>(cloneData.get())) {
+    info.damage = attack->damage;
+    info.attacksPerSecond = attack->timeAttack > 0 ? 1 / attack->timeAttack : 0;
+    info.range = attack->range;
+  }
+  if (cloneData) info.hp = cloneData->maxHp;
+  return info;
+}
+
+void Setup_ArcherBranchA::OnSetupDetail(const AttackData& data) {
+  if (BaseAttack* crit = CritAtk.get()) crit->damage.value = data.damage * -2.2f;
+}
+
+void Setup_ArcherBranchB::OnSetupDetail(const AttackData& data) {
+  if (BaseAttack* stun = StunAtk.get()) stun->damage.value = -data.damage;
 }

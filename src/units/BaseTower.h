@@ -59,15 +59,39 @@ class BaseTower : public eng::Component, public IPoolObject {
 class Setup_Tower : public Setup_Data {
  public:
   ::TowerID TowerID = ::TowerID::none;
-  // Branch levels of the template's level (3 is the last); confirmed by Init.
+  // The level (LevelOrigin, LevelA, LevelB), read from the slot's upgrade
+  // tree at set-up: (n, 0, 0) normal, (4, k, 0) branch A, (4, 0, k) branch B.
+  int LevelOrigin = 1;
   int LevelA = 0;
   int LevelB = 0;
   std::shared_ptr<TowerData> towerData;
   std::vector<std::shared_ptr<TowerData>> TowerDataNext;
+  std::shared_ptr<TowerDatabase> towerDatabase;
+  std::shared_ptr<BaseData> cloneData;
 
-  // The level record and the records of the levels the tower can go to next.
-  void GetCloneBaseData(TowerLevel level);
+  TowerLevel level() const { return {LevelOrigin, LevelA, LevelB}; }
+  // The level's record and the records of the levels the tower can go to
+  // next: both branch starts after the last normal level, none at the top of
+  // a branch.
+  void GetCloneBaseData() override;
   void Init() override;
+  ICharacterInfomation GetInformation() const override;
+  // Kinds with a second attack set it from the level's damage.
+  virtual void OnSetupDetail(const AttackData& data) { (void)data; }
 
   void onEnable() override { IsLoadData = false; }
+};
+
+// Archer branch A: a critical shot of 2.2 times the level's damage.
+class Setup_ArcherBranchA : public Setup_Tower {
+ public:
+  eng::Handle<BaseAttack> CritAtk;
+  void OnSetupDetail(const AttackData& data) override;
+};
+
+// Archer branch B: a stunning shot of the level's damage.
+class Setup_ArcherBranchB : public Setup_Tower {
+ public:
+  eng::Handle<BaseAttack> StunAtk;
+  void OnSetupDetail(const AttackData& data) override;
 };

@@ -24,7 +24,7 @@ const char* skeletonFor(const EnemyCloudData& record, size_t index) {
   return index % 2 == 0 ? "enemy_goblin" : "enemy_wolf";
 }
 
-void addBody(eng::SceneObject& o, MoveObject& move, const std::string& skeletonName) {
+eng::SkeletonAnimation& addBody(eng::SceneObject& o, MoveObject& move, const std::string& skeletonName) {
   auto& body = eng::world().createObject("Visual", &o.transform());
   auto& skeleton = body.addComponent<eng::SkeletonAnimation>(skeletonName);
   auto& anim = body.addComponent<AnimatorForSkeleton>();
@@ -37,6 +37,7 @@ void addBody(eng::SceneObject& o, MoveObject& move, const std::string& skeletonN
   auto& order = body.addComponent<SpriteOrderWithYAxis>();
   order.group = &body.addComponent<eng::SortingGroup>();
   move.visual = &body.transform();
+  return skeleton;
 }
 
 // A bar over the head: a dark back and the red value, shown after each hit.
@@ -98,7 +99,7 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
       attack.AnimationName = AnimatorForSkeleton::AnimAtkName;
       attack.damage.TypeDamage = DamageData::DamageType::Physics;
       unit.TypeAttacks.emplace_back(&attack);
-      addBody(o, walker, skeleton);
+      setup.Skin = &addBody(o, walker, skeleton);
       addHealthBar(o, boss ? 1.2f : 0.8f);
       unit.Heath = &heath;
       unit.Movement = &walker;

@@ -6,6 +6,11 @@
 struct UnitHooks {
   // The HUD's warning that a walker has fewer than 7 points of its road left.
   static inline std::function<void(bool isWarning)> updateFxWaring;
+  // The battle camera shakes for this many seconds (a heavy hit).
+  static inline std::function<void(float seconds)> cameraVibrate;
 
-  static void Clear() { updateFxWaring = {}; }
+  static void Clear() {
+    updateFxWaring = {};
+    cameraVibrate = {};
+  }
 };
