@@ -4,6 +4,8 @@
 #include "foundation/SceneObjectExtension.h"
 #include "units/BaseTower.h"
 #include "units/SpawnArmy.h"
+#include "data/ResourcesData.h"
+#include "units/combat/BaseAttack.h"
 
 namespace {
 
@@ -35,6 +37,63 @@ TEST(BaseTowerTest, ATowerTakenAgainFromItsPoolStartsWithoutTheBuffsOfItsLastUse
   EXPECT_FLOAT_EQ(unit->RangeAtkBonus, 0);
   EXPECT_FLOAT_EQ(army->BonusDmgArmy, 0);
   EXPECT_FLOAT_EQ(army->BonusSpeedArmy, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The archer's shipped levels: branch A's crit shot deals 2.2 times the
+// level's damage, branch B's stun shot the level's damage; the levels on
+// offer next follow the upgrade tree.
+TEST(SetupTowerTest, ArcherLevelsTakeTheirRecordAndOfferTheNextLevels) {
+  eng::World world;
+  auto db = ResourcesData::GetTowerDatabase(TowerID::archer);
+  ASSERT_TRUE(db);
+  struct Case {
+    const char* config;
+    size_t next;
+    TowerLevel level;
+  };
+  for (Case c : {Case{"archer2", 1, {2, 0, 0}}, Case{"archer3", 2, {3, 0, 0}}, Case{"archerA1", 1, {4, 1, 0}},
+                 Case{"archerA3", 0, {4, 3, 0}}, Case{"archerB2", 1, {4, 0, 2}}}) {
+    eng::Template t(c.config, [](eng::SceneObject& o) {
+      auto& unit = o.addComponent<BaseObject>();
+      auto& normal = o.addComponent<BaseAttack>();
+      unit.TypeAttacks.emplace_back(&normal);
+      auto& crit = o.addComponent<BaseAttack>();
+      auto& stun = o.addComponent<BaseAttack>();
+      auto& tower = o.addComponent<BaseTower>();
+      tower.ID = TowerID::archer;
+      tower.Key = "archer";
+      auto& a = o.addComponent<Setup_ArcherBranchA>();
+      a.TowerID = TowerID::archer;
+      a.CritAtk = &crit;
+      auto& b = o.addComponent<Setup_ArcherBranchB>();
+      b.TowerID = TowerID::archer;
+      b.StunAtk = &stun;
+    });
+    eng::SceneObject* o = SceneObjectExtension::Spawn(&t, {});
+    o->getComponent<BaseTower>()->ConfigName = c.config;
+    auto* a = o->getComponent<Setup_ArcherBranchA>();
+    auto* b = o->getComponent<Setup_ArcherBranchB>();
+    a->Init();
+    b->Init();
+    EXPECT_EQ(a->level(), c.level) << c.config;
+    ASSERT_TRUE(a->towerData) << c.config;
+    const auto data = std::dynamic_pointer_cast<AttackData>(db->GetData(c.level));
+    auto* unit = o->getComponent<BaseObject>();
+    EXPECT_FLOAT_EQ(unit->TypeAttacks[0]->damage.value, -data->damage) << c.config;
+    EXPECT_FLOAT_EQ(unit->ConfigRangeAttack, data->range) << c.config;
+    EXPECT_FLOAT_EQ(a->CritAtk->damage.value, -2.2f * data->damage) << c.config;
+    EXPECT_FLOAT_EQ(b->StunAtk->damage.value, -data->damage) << c.config;
+    EXPECT_EQ(a->TowerDataNext.size(), c.next) << c.config;
+    EXPECT_FLOAT_EQ(o->getComponent<BaseTower>()->Price, static_cast<float>(a->towerData->price));
+    const ICharacterInfomation info = a->GetInformation();
+    EXPECT_FLOAT_EQ(info.attacksPerSecond, 1 / data->timeAttack) << c.config;
+  }
+  // The shipped numbers themselves: A1 34 damage, B2 35.
+  EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<AttackData>(db->GetData({4, 1, 0}))->damage * 2.2f, 74.8f);
 }
 
 }  // namespace
