@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "map_creator: %s cannot be written\n", outPath.c_str());
       return 1;
     }
-    std::printf("%s: %zu roads, %zu slots\n", outPath.c_str(), grid.paths.size(), grid.TowerSlot.size());
+    size_t roads = 0;
+    for (const auto& [type, list] : grid.paths) roads += list.size();
+    std::printf("%s: %zu roads, %zu slots\n", outPath.c_str(), roads, grid.TowerSlot.size());
   }
   return 0;
 }
