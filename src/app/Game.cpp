@@ -48,6 +48,13 @@ int run(const Args& args) {
   world.scenes().loadScene(0);
 
   const bool fixedClock = args.headless;
+  // Headless, only the frame that is saved is drawn (every frame when the run
+  // has no set length, as any of them may be the last).
+  const bool saveShot = !args.screenshot.empty();
+  auto drawsFrame = [&](int frame) {
+    return !args.headless || (saveShot && (args.frames < 0 || frame == args.frames - 1));
+  };
+  bool drewLast = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; args.frames < 0 || frame < args.frames; ++frame) {
@@ -58,6 +65,8 @@ int run(const Args& args) {
                         windowW > 0 ? static_cast<float>(display.width()) / static_cast<float>(windowW) : 1.0f);
     if (!display.pumpEvents(feedInput)) eng::app::quit();
     if (eng::app::quitRequested()) break;
+    drewLast = drawsFrame(frame);
+    renderer.setDrawing(drewLast);
     if (fixedClock) {
       world.step();
     } else {
@@ -74,7 +83,12 @@ int run(const Args& args) {
       world.step(dt);
     }
   }
-  if (!args.screenshot.empty() && !renderer.saveScreenshot(args.screenshot)) return 1;
+  if (saveShot && !drewLast) {
+    // The run ended before its last frame: draw the state it ended in.
+    renderer.setDrawing(true);
+    world.step(0.0);
+  }
+  if (saveShot && !renderer.saveScreenshot(args.screenshot)) return 1;
   world.suspend();
   return 0;
 }

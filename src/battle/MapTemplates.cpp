@@ -28,10 +28,12 @@ void buildRoad(eng::SceneObject& o) {
   auto& edge = edgeObj.addComponent<eng::LineRenderer>();
   edge.setWidth(kRoadEdgeWidth);
   edge.setSortingOrder(kRoadEdgeOrder);
+  edge.setStatic(true);  // the ground, roads and slots are drawn once and kept
   auto& fillObj = eng::world().createObject("Fill", &o.transform());
   auto& fill = fillObj.addComponent<eng::LineRenderer>();
   fill.setWidth(kRoadWidth);
   fill.setSortingOrder(kRoadFillOrder);
+  fill.setStatic(true);
   drawer.lineRendererGb = &edge;
   drawer.lineRenderer = &fill;
 }
@@ -51,6 +53,7 @@ void buildExitMarker(eng::SceneObject& o) {
   auto& sr = o.addComponent<eng::SpriteRenderer>();
   sr.setSprite("exit_marker");
   sr.setSortingOrder(kSlotOrder);
+  sr.setStatic(true);
 }
 
 void buildSlot(eng::SceneObject& o) {
@@ -58,6 +61,7 @@ void buildSlot(eng::SceneObject& o) {
   auto& bgObj = eng::world().createObject("BackGround", &o.transform());
   auto& bg = bgObj.addComponent<eng::SpriteRenderer>();
   bg.setSortingOrder(kSlotOrder);
+  bg.setStatic(true);
   slot.BackGround = &bg;
   slot.PivotSpawn = &eng::world().createObject("PivotSpawn", &o.transform()).transform();
   slot.PivotTarget = &eng::world().createObject("PivotTarget", &o.transform()).transform();
@@ -76,6 +80,7 @@ void buildMapCreator(eng::SceneObject& o) {
   bgObj.transform().setLocalPosition({0, 0, 10});
   auto& bg = bgObj.addComponent<eng::SpriteRenderer>();
   bg.setSortingOrder(kBackgroundOrder);
+  bg.setStatic(true);
   // One holder per theme for its ambient effects, normal and last-wave.
   auto& envObj = eng::world().createObject("Environment", &o.transform());
   auto& env = envObj.addComponent<MapEnvironment>();
