@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "units/EnemyTemplates.h"
+#include "units/TowerTemplates.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void buildDirectLine(eng::SceneObject& o) {
 void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterMapTemplates(templates);
   RegisterEnemyTemplates(templates);
+  RegisterTowerTemplates(templates);
   if (!templates.find("directSource")) templates.add(eng::Template("directSource", &buildMarker));
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));
 }
