@@ -122,6 +122,12 @@ std::vector<eng::Vec2> Grid_CreatorMap::GetPathInWorldSpace(const std::vector<Gr
 
 void Grid_CreatorMap::DebugPath() const {
   std::string text = "Path: ";
-  for (GridCell c : path) text += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ") -> ";
+  for (GridCell c : path) {
+    text += '(';
+    text += std::to_string(c.x);
+    text += ',';
+    text += std::to_string(c.y);
+    text += ") -> ";
+  }
   eng::log::info(text);
 }

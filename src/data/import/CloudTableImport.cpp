@@ -74,7 +74,13 @@ bool IsImportable(std::string_view table) { return table == "LevelProgressCustom
 
 bool ImportText(std::string_view table, std::string_view csvText, const std::filesystem::path& cloudFile,
                 std::string* error) {
-  if (!IsImportable(table)) return fail(error, "\"" + std::string(table) + "\" is not a table that can be imported");
+  if (!IsImportable(table)) {
+    // Appended, not "\"" + ...: g++ 12 warns (-Wrestrict) about that insert.
+    std::string message = "\"";
+    message += table;
+    message += "\" is not a table that can be imported";
+    return fail(error, message);
+  }
   std::optional<std::string> old = readText(cloudFile);
   if (!old) return fail(error, cloudFile.string() + " cannot be read");
   std::optional<Json> cloud = JsonParse::parse(*old);

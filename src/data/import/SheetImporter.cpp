@@ -276,8 +276,15 @@ std::vector<std::vector<std::optional<std::string>>> SheetImporter::SplitCsvGrid
                                                             std::vector<std::optional<std::string>>(lines.size() + 1));
   for (size_t y = 0; y < split.size(); ++y)
     for (size_t x = 0; x < split[y].size(); ++x) {
-      std::string cell = split[y][x];
-      for (size_t at = cell.find("\"\""); at != std::string::npos; at = cell.find("\"\"", at + 1)) cell.replace(at, 2, "\"");
+      // A doubled quote stands for one; copied across rather than replaced
+      // in place, which g++ 12 warns about (-Wrestrict).
+      const std::string& raw = split[y][x];
+      std::string cell;
+      cell.reserve(raw.size());
+      for (size_t i = 0; i < raw.size(); ++i) {
+        cell += raw[i];
+        if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+      }
       grid[x][y] = std::move(cell);
     }
   return grid;
