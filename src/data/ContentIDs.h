@@ -321,3 +321,10 @@ VARDEL_ENUM(ParameterPerk, int32_t, PARAMETER_PERK_MEMBERS)
   X(Fly, 2)
 VARDEL_ENUM(MovingType, int32_t, MOVING_TYPE_MEMBERS)
 #undef MOVING_TYPE_MEMBERS
+
+// The two tournament ladders; the name keys the tournament counters.
+#define TOURNAMENT_TYPE_MEMBERS(X) \
+  X(normal, 0)                     \
+  X(legend, 1)
+VARDEL_ENUM(TournamentType, int32_t, TOURNAMENT_TYPE_MEMBERS)
+#undef TOURNAMENT_TYPE_MEMBERS

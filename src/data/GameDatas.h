@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/ContentIDs.h"
+#include "foundation/DateTime.h"
 #include "foundation/Dictionary.h"
 
 // A hero's pieces of equipment by slot key: (kind, rank, level, worn).
@@ -116,4 +117,105 @@ class GameDatas {
   static std::vector<HeroID> ChangeHeroesDeck(HeroID heroID, int index);
   // Enough talent keys gathered (the plain entry "CurrentKeyTailent").
   static bool TailentOpen();
+
+  // ---- Saved dates: the time at which something is available again. The
+  // zero date (year 1) means "now" and is what an absent, emptied or damaged
+  // entry reads as. Dates are kept as their JSON text.
+  // Storing the zero date empties the entry.
+  static void SetTimeSave(std::string_view key, DateTime value);
+  // With isTimeNow, an absent entry is first set to the device clock's now.
+  static DateTime GetTimeSave(std::string_view key, bool isTimeNow);
+
+  static DateTime timeTargetWatchVideoGemShop();
+  static void timeTargetWatchVideoGemShop(DateTime value);
+  static DateTime timeThankYou();
+  static void timeThankYou(DateTime value);
+  static DateTime timeAdsReward();
+  static void timeAdsReward(DateTime value);  // posts TimeAdsRewardChanged (DateTime)
+  static DateTime timeClaimDailyGift();       // the first read stores now
+  static void timeClaimDailyGift(DateTime value);
+  static DateTime GetTimeLoadItem(ItemID itemID);
+  static void SetTimeLoadItem(ItemID itemID, DateTime value);
+  static DateTime GetTimeLifeBoardSale(std::string_view boardName);
+  static void SetTimeLifeBoardSale(std::string_view boardName, DateTime value);
+  static DateTime GetTimeRebornBoardSale(std::string_view boardName);
+  static void SetTimeRebornBoardSale(std::string_view boardName, DateTime value);
+  static DateTime GetTimePopBoardSale(std::string_view boardName);
+  static void SetTimePopBoardSale(std::string_view boardName, DateTime value);
+  static DateTime timePopBoardLevelupBattlePass();
+  static void timePopBoardLevelupBattlePass(DateTime value);
+  static DateTime timeLifeReserveBox();
+  static void timeLifeReserveBox(DateTime value);
+  static DateTime timePopReserveBox();
+  static void timePopReserveBox(DateTime value);
+  static DateTime timeGetFirstReward();
+  static void timeGetFirstReward(DateTime value);
+  static DateTime timeFirstOpen();
+  static void timeFirstOpen(DateTime value);
+  static DateTime timeWatchInterstitial();
+  static void timeWatchInterstitial(DateTime value);
+  static DateTime timeLifeBoardThankYou();
+  static void timeLifeBoardThankYou(DateTime value);
+  static DateTime timePopRate();
+  static void timePopRate(DateTime value);
+  static DateTime timeBattlePass();
+  static void timeBattlePass(DateTime value);
+
+  // ---- Counters of the timed boards
+  static int countClaimVideoGemShop();
+  static void countClaimVideoGemShop(int value);
+  static int indexAdsReward();  // step of the ad reward ladder, from 1
+  static void indexAdsReward(int value);  // posts IndexAdsRewardChanged (int)
+  static int adsRewardGemStore();
+  static void adsRewardGemStore(int value);
+  static int adsRewardCrystalStore();
+  static void adsRewardCrystalStore(int value);
+  static int dayClaimDailyGift();  // from 1
+  static void dayClaimDailyGift(int value);  // posts DayClaimDailyGiftChanged
+  static int GetCountPopBoardSale(std::string_view boardName);
+  static void SetCountPopBoardSale(std::string_view boardName, int value);
+  static std::string boardSalePopEnd();  // empty when never set
+  static void boardSalePopEnd(std::string_view value);
+  static PetID salePetID();
+  static void salePetID(PetID value);
+  static HeroID saleHeroID();
+  static void saleHeroID(HeroID value);
+  static int countPopBoardLevelup();
+  static void countPopBoardLevelup(int value);
+  static int countOpenBoardHero();
+  static void countOpenBoardHero(int value);
+  static bool hasFirstReward();
+  static void hasFirstReward(bool value);
+  static int countNoticeFirstReward();
+  static void countNoticeFirstReward(int value);
+  static int GetCountPlayTournament(TournamentType tournamentType);
+  static void SetCountPlayTournament(TournamentType tournamentType, int value);
+  static bool claimThankYou();
+  static void claimThankYou(bool value);
+  static bool rateOnStore();
+  static void rateOnStore(bool value);
+
+  // ---- Battle pass
+  static int battlePassLevel();  // from 1
+  static void battlePassLevel(int value);  // posts BattlePassLevelChanged (int)
+  static int battlePassPoint();
+  // Points past the current level's need climb levels (a total exactly equal
+  // to the need stays with a full bar); posts BattlePassPointChanged (int).
+  static void battlePassPoint(int value);
+  static bool GetBattlePassFreeClaimed(int level);
+  static void SetBattlePassFreeClaimed(int level, bool value);
+  // Points needed to leave `level`: 50 + 25 x level.
+  static int GetBattlePassPointForLevel(int level);
+  static void ResetBattlePass();
+
+  // ---- VIP. The level is capped by maxVIPLevel, which is 0 for now: the
+  // level never rises and the bar reads full.
+  static constexpr int maxVIPLevel() { return 0; }
+  static int playerLevel();
+  static void playerLevel(int value);  // posts VIPLevelChanged
+  static int playerExpCurrent();
+  static void playerExpCurrent(int value);  // posts PlayerExpCurrentChanged
+  static bool GetClaimedRewardVIP(int level);
+  static void SetClaimedRewardVIP(int level, bool value);
+  static int ExpPlayerForLevel(int level);
 };
