@@ -9,8 +9,19 @@ class ItemDatabase : public DataAsset {
  public:
   ItemID itemID = ItemID::hellfire;
   std::string itemName;
-  int maxUsed = 0;  // taken into one battle at most
+  std::string source;  // not read by the game
+  std::string avatar;  // the item's icon
+  int maxUsed = 0;     // taken into one battle at most
   float timeLoad = 0;
+
+  // The player's stock; setting it posts ItemsQuantityChanged.
+  int quantity() const;
+  void quantity(int value) const;
+  // What a battle takes: the stock up to maxUsed.
+  int count() const;
+  // What stays behind in the inventory while the item is in the battle deck.
+  int countInventory() const;
+  std::string describe() const;
 
   virtual void Read(ContentReader& r) {
     r.field("name", name).field("itemID", itemID).field("itemName", itemName).field("maxUsed", maxUsed).field("timeLoad", timeLoad);
