@@ -20,11 +20,25 @@ bool HeroCloudData::unlocked() const {
 void HeroCloudData::Read(ContentReader& r) {
   UnitCloudData::Read(r);
   r.field("heroID", heroID)
+      .field("timeReborn", timeReborn)
+      .field("timeLoadMainSkill", timeLoadMainSkill)
+      .field("stackSkill", stackSkill)
+      .field("damageSkill", damageSkill)
+      .field("IconSkill", IconSkill)
+      .field("AmountSkin", AmountSkin)
       .field("Playable", Playable)
+      .field("PassiveLvs", PassiveLvs)
       .field("unlockAwake", unlockAwake)
       .field("stageOpen", stageOpen)
       .field("levelMax", levelMax)
-      .field("priceUnlock", priceUnlock);
+      .field("levelToUnlockIntrinsic", levelToUnlockIntrinsic)
+      .field("iconIntrinsics", iconIntrinsics)
+      .field("largeImages", largeImages)
+      .field("priceUnlock", priceUnlock)
+      .field("priceUnlockSkins", priceUnlockSkins)
+      .field("sources", sources)
+      .field("sourcesBot", sourcesBot);
+  UpgradeBase = ReadPerkDatas(r, "UpgradeBase");
 }
 
 bool PetDatabase::unlocked() const {
@@ -35,11 +49,13 @@ void PetDatabase::Read(ContentReader& r) {
   BaseDatabase::Read(r);
   r.field("petID", petID)
       .field("petName", petName)
+      .field("largeImage", largeImage)
+      .field("source", source)
       .field("order", order)
       .field("priceUnlock", priceUnlock)
       .field("stageRequire", stageRequire)
       .field("unlockAwake", unlockAwake);
-  data = ReadStats<PetData>(r, "data");
+  data = ReadPetStats(r, "data", petID);
 }
 
 // ---- Gifts

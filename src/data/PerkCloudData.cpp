@@ -234,3 +234,5 @@ bool ConfigTypeValue::GetBoolCached(const std::string& key, const std::string& v
   static FirstValueCache<bool> cache;
   return cache.get(key, val, [](const std::string& v) { return require<bool>(v, parseBool, "true or false"); });
 }
+
+PerkDatas ReadPerkDatas(const ContentReader& owner, std::string_view key) { return readPerkDatas(owner, key); }

@@ -43,6 +43,10 @@ class PerkDatas {
   bool empty() const { return StringDatas.empty() && IntDatas.empty() && FloatDatas.empty() && BoolDatas.empty(); }
 };
 
+// The value table authored as an object under `key` ("Damage": 5, ...); none
+// when absent, bad entries logged and left out.
+PerkDatas ReadPerkDatas(const ContentReader& owner, std::string_view key);
+
 // A perk's spreadsheet row (authoring time). Value cells hold one
 // "Name:value" line per parameter.
 struct PerkCloud {
