@@ -8,7 +8,9 @@
 
 // A reward of one kind. Authored inline in the reward tables as an object
 // with "kind" (the class name below), "name", "count" and the kind's own id.
-// Crediting the player (Use) joins with the gift kinds; the base does nothing.
+// Use credits the player's store or unlocks the content; a gift of no count
+// (0 or less) of a counted kind credits nothing, so a bad table never takes
+// from the player.
 class Gift : public DataAsset {
  public:
   int count = 0;
@@ -18,6 +20,8 @@ class Gift : public DataAsset {
   virtual void Use() {}
   virtual void Ping() {}
   virtual std::string GetGiftType() const { return name; }
+  virtual std::string GetDescribe() const { return {}; }
+  virtual std::string GetName() const { return {}; }
   virtual void Read(ContentReader& r) { r.field("name", name).field("count", count).field("templates", templates); }
 
   // A copy whose count can change without touching the authored gift.
@@ -34,15 +38,49 @@ class GiftOf : public Gift {
   std::shared_ptr<Gift> Clone() const override { return std::make_shared<Self>(static_cast<const Self&>(*this)); }
 };
 
-class GemGift : public GiftOf<GemGift> {};
-class CrystalGift : public GiftOf<CrystalGift> {};
-class BadgesGift : public GiftOf<BadgesGift> {};
-class QuestPointGift : public GiftOf<QuestPointGift> {};
-class VipPointGift : public GiftOf<VipPointGift> {};
-class BattlePassPointGift : public GiftOf<BattlePassPointGift> {};
+class GemGift : public GiftOf<GemGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
+class CrystalGift : public GiftOf<CrystalGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
+class BadgesGift : public GiftOf<BadgesGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
+class QuestPointGift : public GiftOf<QuestPointGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
+class VipPointGift : public GiftOf<VipPointGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
+class BattlePassPointGift : public GiftOf<BattlePassPointGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+};
 
 class ItemGift : public GiftOf<ItemGift> {
  public:
+  void Use() override;
+  void Ping() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
   ItemID itemID = ItemID::hellfire;
   std::string GetGiftType() const override;
   void Read(ContentReader& r) override {
@@ -53,6 +91,10 @@ class ItemGift : public GiftOf<ItemGift> {
 
 class PetGift : public GiftOf<PetGift> {
  public:
+  void Use() override;
+  void Ping() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
   PetID petID = PetID::none;
   std::string GetGiftType() const override;
   void Read(ContentReader& r) override {
@@ -63,6 +105,10 @@ class PetGift : public GiftOf<PetGift> {
 
 class HeroGift : public GiftOf<HeroGift> {
  public:
+  void Use() override;
+  void Ping() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
   HeroID heroID = HeroID::none;
   std::string GetGiftType() const override;
   void Read(ContentReader& r) override {
@@ -94,10 +140,36 @@ class RewardsVictory : public DataAsset {
  public:
   std::vector<GiftForLevel> giftForLevels;
   virtual void Read(ContentReader& r);
+
+  // The gifts of a win: each pack scaled by stars / 3 (dropped below one
+  // unit), the one-time gifts added for a first three-star win when `first`,
+  // then crystals doubled. A difficulty the table lacks gives nothing.
+  std::vector<std::shared_ptr<Gift>> GetGifts(GameLevel gameLevel, int star, bool first) const;
+  std::vector<std::shared_ptr<Gift>> GetGiftsVictoriesOneTime(GameLevel gameLevel) const;
+  // Whether a win earns the one-time gifts: the stars held before this
+  // battle stored its own were at most 2, and this win has 3.
+  static bool IsFirstThreeStars(int starsBefore, int star) { return starsBefore <= 2 && star == 3; }
 };
 
 class RewardsDefeat : public DataAsset {
  public:
   std::vector<GiftPack> giftDefeats;
   virtual void Read(ContentReader& r);
+
+  std::vector<std::shared_ptr<Gift>> GetGifts() const;
+};
+
+struct GiftForTop {
+  std::vector<GiftPack> giftPacks;
+};
+
+// Tournament rewards by rank: the listed top ranks, then one list for the rest.
+class RewardTournament : public DataAsset {
+ public:
+  std::vector<GiftForTop> rewardTops;
+  std::vector<GiftPack> rewardNormal;
+  virtual void Read(ContentReader& r);
+
+  // Rank 1 is the first entry; a rank of 0 or less gives nothing.
+  std::vector<std::shared_ptr<Gift>> GetGift(int topIndex) const;
 };
