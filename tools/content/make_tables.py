@@ -2,7 +2,8 @@
 """Writes the game's content tables.
 
   assets/CloudSettings.json          unit, enemy, hero and perk tables, wave-difficulty curves
-  assets/ResourcesData.json          (updated in place) tower databases
+  assets/ResourcesData.json          (updated in place) tower databases, hero progression,
+                                     pet skill numbers, item and equipment pictures
 
 The waves of every stage (assets/Normal/, assets/Tournament/ and the wave
 lists of the registry) are made by the wave generator from
@@ -94,6 +95,73 @@ HERO_STATS = {
     "RichMan": (780, 8, 10, 1.6, [31, 60], 2.5, 1.0, ["Walk", "UnderGround", "Fly"]),
     "Stickman": (880, 12, 8, 1.8, [34, 65], 1.0, 0.9, ["Walk", "UnderGround"]),
 }
+
+
+# Hero progression: (revive seconds, skill reload, skill charges, skill damage,
+# growth per level (damage, hit points, skill damage), intrinsic perks).
+# Intrinsic 0 (the main skill) opens at level 1, the perks at 5 and 10, the
+# legendary perk at 20.
+HERO_PROGRESSION = {
+    "Arden": (15.0, 30.0, 1, 120.0, (2.0, 30, 8.0), ["ArdenRegen", "ArdenShield"]),
+    "fariosArcher": (18.0, 28.0, 1, 110.0, (1.6, 20, 7.0), []),
+    "Arden_Tut": (10.0, 20.0, 1, 200.0, (0.0, 0, 0.0), []),
+    "RedDeath": (18.0, 32.0, 1, 140.0, (2.4, 34, 9.0), ["RedDeath_BuffSpeedAtkAoe", "RedDeathBlow"]),
+    "MoonFang": (16.0, 30.0, 1, 130.0, (2.0, 32, 8.0), ["MoonFangEat", "MoonFang_SteelBeastFur"]),
+    "MoonFangAds": (16.0, 30.0, 1, 130.0, (2.0, 32, 8.0), ["MoonFangEat", "MoonFang_SteelBeastFur"]),
+    "AhShi": (20.0, 34.0, 1, 150.0, (2.2, 22, 10.0), []),
+    "Crogi": (20.0, 36.0, 1, 150.0, (2.4, 40, 9.0), []),
+    "DarKight": (20.0, 34.0, 1, 160.0, (2.6, 36, 10.0), []),
+    "Nonja": (16.0, 26.0, 2, 100.0, (1.8, 24, 6.0), []),
+    "Gregron": (22.0, 38.0, 1, 170.0, (2.8, 44, 10.0), []),
+    "Pitcher": (18.0, 30.0, 1, 140.0, (2.0, 20, 9.0), []),
+    "TechMan": (18.0, 32.0, 2, 120.0, (2.2, 26, 8.0), []),
+    "Newturn": (18.0, 32.0, 1, 150.0, (2.3, 28, 9.0), []),
+    "RichMan": (18.0, 30.0, 1, 140.0, (2.0, 26, 9.0), []),
+    "Stickman": (16.0, 28.0, 1, 140.0, (2.2, 30, 9.0), ["Stickman_ShadowArmy", "Stickman_HeavySmash"]),
+}
+
+
+def hero_progression(registry_hero):
+    hero_id = registry_hero["heroID"]
+    reborn, reload, charges, skill, (dmg, hp, dmg_skill), perks = HERO_PROGRESSION[hero_id]
+    record = dict(registry_hero)
+    record.update({
+        "timeReborn": reborn, "timeLoadMainSkill": reload, "stackSkill": charges, "damageSkill": skill,
+        "IconSkill": "icon_skill_" + hero_id, "AmountSkin": 1,
+        "UpgradeBase": {"Damage": dmg, "HP": hp, "DamageSkill": dmg_skill},
+        "PassiveLvs": perks,
+        "levelToUnlockIntrinsic": [1, 5, 10, 20],
+        "iconIntrinsics": ["icon_intrinsic_%s_%d" % (hero_id, i) for i in range(4)],
+        "largeImages": ["hero_large_" + hero_id],
+        "priceUnlockSkins": [0],
+        "sources": ["Hero_" + hero_id],
+        "sourcesBot": ["Hero_" + hero_id],
+    })
+    return record
+
+
+# ---- Pets: the numbers of each pet's skill, beside its stats.
+
+PET_SKILLS = {
+    "boxer": {"timeBuffDamage": 15.0},
+    "buddy": {"damageBurn": 8.0, "timeBurn": 3.0},
+    "bunny": {"xSpeedMovement": 1.5},
+    "ducky": {"percentageIntrinsic": 0.2, "timeBallIntrinsic": 6.0},
+    "frozen": {"timeFreeze": 1.0},
+    "gobest": {"hpIncreaseIntrinsic": 0.1},
+    "servant": {"timeGoldProduction": 15.0, "goldProduction": 50},
+    "shaker": {"percentageIntrinsic": 0.15, "timeActionIntrinsic": 8.0, "damageIntrinsic": 60.0},
+}
+
+
+def pet_database(entry):
+    record = dict(entry)
+    record["largeImage"] = "pet_large_" + entry["petID"]
+    record["source"] = "Pet_" + entry["petID"]
+    data = dict(entry["data"])
+    data.update(PET_SKILLS.get(entry["petID"], {}))
+    record["data"] = data
+    return record
 
 
 def hero_cloud(registry_hero):
@@ -309,6 +377,12 @@ def main():
 
     # The fridge tower has no abilities or behaviour of its own: not shipped.
     registry["towerDatabases"] = [tower_database(t) for t in registry["towerDatabases"] if t["towerID"] != "fridge"]
+    registry["heroDatabases"] = [hero_progression(h) for h in registry["heroDatabases"]]
+    registry["petDatabases"] = [pet_database(p) for p in registry["petDatabases"]]
+    for item in registry["itemDatabases"]:
+        item["avatar"] = "icon_item_" + item["itemID"]
+    for equipment in registry["equipmentDatabases"]:
+        equipment["icon"] = "icon_equipment_" + equipment["equipmentID"]
     write_json(registry_path, registry)
 
     cloud = {
