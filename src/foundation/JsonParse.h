@@ -202,24 +202,32 @@ struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I,
 };
 
 // A float is written in its shortest round-trip digits (0.1f as 0.1, not as
-// the double it widens to).
+// the double it widens to). Only finite numbers are saved or read: a NaN is
+// kept as 0 and an infinity, or a saved number past the type's range, as the
+// largest finite value of its sign (a null in a saved list would make the
+// whole list unreadable).
 template <class F>
 struct JsonCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+  static F finite(double d) {
+    if (std::isnan(d)) return F(0);
+    constexpr double top = static_cast<double>(std::numeric_limits<F>::max());
+    return static_cast<F>(d > top ? top : d < -top ? -top : d);
+  }
   static Json write(F v) {
+    v = finite(static_cast<double>(v));
     if constexpr (std::is_same_v<F, float>) {
-      if (!std::isfinite(v)) return Json(nullptr);
       char buffer[32];
       auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
       double widened = v;
       if (ec == std::errc()) std::from_chars(buffer, end, widened);
       return Json(widened);
     } else {
-      return std::isfinite(v) ? Json(static_cast<double>(v)) : Json(nullptr);
+      return Json(static_cast<double>(v));
     }
   }
   static bool read(const Json& j, F& out) {
     if (!j.is_number()) return false;
-    out = static_cast<F>(j.get<double>());
+    out = finite(j.get<double>());
     return true;
   }
 };

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "foundation/EventID.h"
 #include "foundation/FoundationServices.h"
 
@@ -103,3 +106,34 @@ TEST_F(JsonParseTest, TheJsonNullIsAnEmptyOptional) {
   ASSERT_TRUE(w);
   EXPECT_EQ(*w, (std::vector<std::optional<int>>{1, std::nullopt}));
 }
+
+namespace {
+
+// A saved number past the float range once read as infinity, was written back
+// as null, and the list could no longer be read at all.
+TEST_F(JsonParseTest, SavedFloatListsStayFiniteAndReadable) {
+  auto read = JsonParse::TryFromJson<std::vector<float>>("[1.5, 1e39, -1e300, 2]");
+  ASSERT_TRUE(read);
+  for (float v : *read) EXPECT_TRUE(std::isfinite(v)) << v;
+  EXPECT_EQ((*read)[1], std::numeric_limits<float>::max());
+  EXPECT_EQ((*read)[2], -std::numeric_limits<float>::max());
+  std::string back = JsonParse::ToJson(*read);
+  EXPECT_EQ(back.find("null"), std::string::npos) << back;
+  auto again = JsonParse::TryFromJson<std::vector<float>>(back);
+  ASSERT_TRUE(again) << back;
+  EXPECT_EQ(*again, *read);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  std::string written = JsonParse::ToJson(std::vector<float>{nan, inf, -inf, 0.5f});
+  EXPECT_EQ(written.find("null"), std::string::npos) << written;
+  EXPECT_TRUE(JsonParse::TryFromJson<std::vector<float>>(written)) << written;
+}
+
+TEST_F(JsonParseTest, DeeplyNestedTextIsRefused) {
+  eng::log::setConsoleEnabled(false);
+  EXPECT_FALSE(JsonParse::parse(std::string(200000, '[') + std::string(200000, ']')));
+  EXPECT_FALSE(JsonParse::TryFromJson<std::vector<int>>(std::string(100000, '[') + std::string(100000, ']')));
+  eng::log::setConsoleEnabled(true);
+  EXPECT_TRUE(JsonParse::parse("[[[1]]]"));
+}
+
+}  // namespace
