@@ -139,8 +139,13 @@ std::vector<std::string> LanguageAssets::ReadAllLines(const TextAsset& textAsset
 LanguageDictionary LanguageAssets::GetTextFromFile(const TextAsset& textAsset) {
   LanguageDictionary result;
   std::vector<std::string> lines = ReadAllLines(textAsset);
-  if (lines.empty()) return result;
+  if (lines.empty() || trim(lines[0]).empty()) {
+    eng::log::error("{}: the language table is empty; it gives no texts", textAsset.name);
+    return result;
+  }
   std::vector<std::string_view> header = splitTabs(trim(lines[0]));
+  if (header.size() < 2)
+    eng::log::error("{}: the language table's first line names no language; it gives no texts", textAsset.name);
   std::vector<std::string> languages;
   for (size_t c = 1; c < header.size(); ++c) {
     std::string name(header[c]);

@@ -175,3 +175,16 @@ TEST_F(LanguageTest, AuthoringPickersListTheShippedKeysAndLanguages) {
   EXPECT_TRUE(language::KeyAttribute().keys.empty());
   setFoundationAssets(nullptr);
 }
+
+namespace {
+
+TEST_F(LanguageTest, AnEmptyTableIsLoggedAndGivesNoTexts) {
+  for (const char* text : {"", "\n\n", "KEY\n", "\xEF\xBB\xBF"}) {
+    logged.clear();
+    auto d = LanguageAssets::GetTextFromFile(TextAsset{"languages/empty", text});
+    EXPECT_TRUE(d.empty()) << text;
+    EXPECT_TRUE(wasLogged("languages/empty: the language table")) << text;
+  }
+}
+
+}  // namespace
