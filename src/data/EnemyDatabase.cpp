@@ -92,6 +92,28 @@ void DataSpawnEnemyPropertyCreator::Read(ContentReader& r) {
   }
 }
 
+namespace {
+
+// Sane limits of a wave group's numbers. A timer of -1 means at once and a
+// path index of -1 lets the wave loop draw the path.
+constexpr double kMaxGroupCount = 1000;
+constexpr double kMaxTimer = 3600;
+constexpr double kMaxPathIndex = 64;
+
+// False (logged, naming the asset and the field) when the member is there but
+// is a number outside [lo, hi] or not finite; an absent or non-number member
+// is left to the reader's own handling.
+bool inRange(const ContentReader& r, std::string_view key, double lo, double hi) {
+  const Json* v = r.member(key);
+  if (!v || !v->is_number()) return true;
+  double d = v->get<double>();
+  if (std::isfinite(d) && d >= lo && d <= hi) return true;
+  eng::log::error("{}: \"{}\" is {}, not {}..{}; the group is left out", r.source(), key, JsonParse::dump(*v), lo, hi);
+  return false;
+}
+
+}  // namespace
+
 void DataSpawnEnemy::Read(ContentReader& r) {
   DataSpawnEnemyPropertyCreator::Read(r);
   waves.clear();
@@ -109,6 +131,13 @@ void DataSpawnEnemy::Read(ContentReader& r) {
           eng::log::error("{}: not an object; left out", gr.source());
           continue;
         }
+        // The numbers are checked before they are read: a group with one out of
+        // range is left out (a count of millions would stall the wave, and a
+        // negative one is an authoring slip).
+        if (!inRange(gr, "count", 0, kMaxGroupCount) || !inRange(gr, "timeSpawn", -1, kMaxTimer) ||
+            !inRange(gr, "timeSpawnGroup", -1, kMaxTimer) || !inRange(gr, "pathIndexNormal", -1, kMaxPathIndex) ||
+            !inRange(gr, "pathIndexHard", -1, kMaxPathIndex))
+          continue;
         Wave::Group group;
         gr.field("enemyID", group.enemyID)
             .field("count", group.count)
