@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,18 +12,57 @@
 
 namespace {
 
+// Map coordinates stay well inside this (maps are tens of units across); past
+// it a point is refused before it reaches lanes, slots or the navigation grid.
+constexpr double kMaxCoordinate = 100000.0;
+// Grid creator cells, likewise.
+constexpr int64_t kMaxCell = 100000;
+// Lane count of a path: a few lanes each side of the centre line.
+constexpr int64_t kMaxLanes = 32;
+
+// A coordinate: finite and inside the map range; read as a double first, so a
+// value past the float range is never cast.
+std::optional<float> readCoordinate(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return std::nullopt;
+  return static_cast<float>(v);
+}
+
 std::optional<eng::Vec2> readPoint(const Json& j) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-    return eng::Vec2{j[0].get<float>(), j[1].get<float>()};
-  if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number())
-    return eng::Vec2{j["x"].get<float>(), j["y"].get<float>()};
-  return std::nullopt;
+  const Json* x = nullptr;
+  const Json* y = nullptr;
+  if (j.is_array() && j.size() == 2) {
+    x = &j[0];
+    y = &j[1];
+  } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+    x = &j["x"];
+    y = &j["y"];
+  } else {
+    return std::nullopt;
+  }
+  auto vx = readCoordinate(*x), vy = readCoordinate(*y);
+  if (!vx || !vy) return std::nullopt;
+  return eng::Vec2{*vx, *vy};
+}
+
+std::optional<int32_t> readWhole(const Json& j, int64_t lo, int64_t hi) {
+  if (j.is_number_unsigned()) {
+    uint64_t v = j.get<uint64_t>();
+    if (v > static_cast<uint64_t>(hi)) return std::nullopt;
+    return static_cast<int32_t>(v);
+  }
+  if (!j.is_number_integer()) return std::nullopt;
+  int64_t v = j.get<int64_t>();
+  if (v < lo || v > hi) return std::nullopt;
+  return static_cast<int32_t>(v);
 }
 
 std::optional<GridCell> readCell(const Json& j) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer())
-    return GridCell{j[0].get<int32_t>(), j[1].get<int32_t>()};
-  return std::nullopt;
+  if (!j.is_array() || j.size() != 2) return std::nullopt;
+  auto x = readWhole(j[0], -kMaxCell, kMaxCell), y = readWhole(j[1], -kMaxCell, kMaxCell);
+  if (!x || !y) return std::nullopt;
+  return GridCell{*x, *y};
 }
 
 std::vector<eng::Vec2> readPoints(const Json& j, std::string_view source, std::string_view what) {
@@ -30,19 +71,41 @@ std::vector<eng::Vec2> readPoints(const Json& j, std::string_view source, std::s
     eng::log::error("{}: {} is not a list of points", source, what);
     return out;
   }
+  // One line per list, however many points are bad.
+  size_t bad = 0;
+  std::string first;
   for (const Json& p : j) {
-    if (auto v = readPoint(p)) out.push_back(*v);
-    else eng::log::error("{}: {} has an unreadable point {}", source, what, p.dump());
+    if (auto v = readPoint(p)) {
+      out.push_back(*v);
+    } else if (bad++ == 0) {
+      first = p.dump();
+      if (first.size() > 80) first = first.substr(0, 80) + "...";
+    }
   }
+  if (bad)
+    eng::log::error("{}: {} has {} unreadable point{} (not finite, or past +-{}), first {}; skipped", source, what,
+                    bad, bad == 1 ? "" : "s", kMaxCoordinate, first);
   return out;
 }
 
+// A setting read only when it is a number in [lo, hi] (a whole one for an
+// integer setting); anything else is logged and the default kept.
 template <class T>
-void readNumber(const Json& j, std::string_view key, T& out, std::string_view source) {
+void readNumber(const Json& j, std::string_view key, T& out, double lo, double hi, std::string_view source) {
   auto it = j.find(key);
   if (it == j.end()) return;
-  if (it->is_number()) out = it->get<T>();
-  else eng::log::error("{}: \"{}\" is not a number; using {}", source, key, out);
+  if (!it->is_number()) {
+    eng::log::error("{}: \"{}\" is not a number; using {}", source, key, out);
+    return;
+  }
+  double v = it->get<double>();
+  bool whole = !std::is_integral_v<T> || it->is_number_integer();
+  if (!whole || !std::isfinite(v) || v < lo || v > hi) {
+    eng::log::error("{}: \"{}\" is {}, not {}{}..{}; using {}", source, key, it->dump(),
+                    std::is_integral_v<T> ? "a whole number " : "", lo, hi, out);
+    return;
+  }
+  out = static_cast<T>(v);
 }
 
 bool readKey(const std::string& text, int32_t& out) {
@@ -104,9 +167,9 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
     }
   }
   if (auto it = j.find("TowerSlot"); it != j.end()) d.TowerSlot = readPoints(*it, source, "\"TowerSlot\"");
-  readNumber(j, "pointDistance", d.pointDistance, source);
-  readNumber(j, "radius", d.radius, source);
-  readNumber(j, "countLand", d.countLand, source);
+  readNumber(j, "pointDistance", d.pointDistance, 0.0, 1000.0, source);
+  readNumber(j, "radius", d.radius, 0.0, 1000.0, source);
+  readNumber(j, "countLand", d.countLand, 1.0, static_cast<double>(kMaxLanes), source);
   if (auto it = j.find("MapType"); it != j.end()) {
     if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 3) {
       d.MapType = static_cast<::MapType>(it->get<int>());
@@ -125,6 +188,7 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
       auto p = e.is_object() && e.contains("Point") ? readCell(e["Point"]) : std::nullopt;
       auto t = e.is_object() && e.contains("Target") ? readCell(e["Target"]) : std::nullopt;
       if (p && t) d.TowerSlot_Setup.push_back({*p, *t});
+      else eng::log::error("{}: a \"TowerSlot_Setup\" entry has no Point and Target cells within +-{}; skipped", source, kMaxCell);
     }
   }
   if (auto it = j.find("paths_Setup"); it != j.end() && it->is_object()) {
@@ -147,7 +211,10 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
       GridRoadConfig c;
       if (e.contains("MovementType") && e["MovementType"].is_number_integer())
         c.MovementType = static_cast<::MovementType>(e["MovementType"].get<int>());
-      if (e.contains("Vollum") && e["Vollum"].is_number_integer()) c.Vollum = e["Vollum"].get<int32_t>();
+      if (e.contains("Vollum")) {
+        if (auto v = readWhole(e["Vollum"], 0, 1000)) c.Vollum = *v;
+        else eng::log::error("{}: a road setting's \"Vollum\" {} is not 0..1000; using 1", source, e["Vollum"].dump());
+      }
       if (e.contains("IsUseY") && e["IsUseY"].is_boolean()) c.IsUseY = e["IsUseY"].get<bool>();
       d.roads_Setup.push_back(c);
     }
