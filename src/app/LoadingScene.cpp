@@ -1,14 +1,17 @@
 #include "app/LoadingScene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
@@ -21,6 +24,7 @@ namespace {
 
 // Start screen below the popups (its settings popup shows over it); the
 // overlay above everything, popups included.
+constexpr const char* kProgressNotSavedKey = "progress_not_saved";
 constexpr int kStartScreenOrder = PopupManager::kSortingOrder - 10;
 constexpr int kOverlayOrder = PopupManager::kSortingOrder + 100;
 constexpr const char* kTipKeys[] = {"tip_loading_1", "tip_loading_2", "tip_loading_3"};
@@ -177,6 +181,20 @@ void buildLoadingScene(eng::World& world) {
   tips.setActive(false);
   lm.TipBuildTower = tips;
   lm.buildPoint = buildPoint;
+
+  // The save store could be read but not written (a read-only folder, or another
+  // copy of the game holding it): the progress is there, but tell the player
+  // that nothing from this session will be kept.
+  // Shown once the popups are up (the first scene loaded after this one).
+  if (world.prefs().readOnly()) {
+    auto told = std::make_shared<bool>(false);
+    world.scenes().sceneLoaded.add([told](const eng::Scene&, eng::LoadSceneMode) {
+      if (*told || !PopupManager::Instance()) return;
+      *told = true;
+      eng::log::info("Telling the player that progress cannot be saved (\"{}\")", kProgressNotSavedKey);
+      NotificationManager::PushNotice(language::LanguageManager::GetText(kProgressNotSavedKey));
+    });
+  }
 }
 
 }  // namespace app

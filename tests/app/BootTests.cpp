@@ -151,3 +151,33 @@ TEST(Boot, GameSetUpMakesThePersistentServicesAndTheStartScreenOpensSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store the game cannot write (here: its log files cannot be made, as in a
+// read-only folder) still holds the player's progress: the game goes to the
+// menu, not the first battle, says it cannot save, and leaves the file alone.
+TEST(Boot, AStoreThatCannotBeWrittenIsNotAFirstRun) {
+  fs::path dir = freshDir("readonly");
+  fs::path out = dir / "out.txt";
+  ASSERT_EQ(runGame(kFrames + dir.string(), out), 0);
+  ASSERT_EQ(firstPlay(dir), 1);
+  fs::remove(dir / "prefs.sqlite-wal");
+  fs::remove(dir / "prefs.sqlite-shm");
+  fs::create_directory(dir / "prefs.sqlite-wal");
+  fs::create_directory(dir / "prefs.sqlite-shm");
+  std::string before = readAll(dir / "prefs.sqlite");
+
+  ASSERT_EQ(runGame(kFrames + dir.string(), out), 0);
+  std::string log = readAll(out);
+  EXPECT_NE(log.find("Scene 1 \"Menu\" loaded"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Scene 2 "), std::string::npos) << log;
+  EXPECT_NE(log.find("cannot be written"), std::string::npos) << log;
+  EXPECT_NE(log.find("progress_not_saved"), std::string::npos) << log;
+  EXPECT_EQ(readAll(dir / "prefs.sqlite"), before);
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+  fs::remove_all(dir);
+}
+
+}  // namespace
