@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "EngineSim.h"
@@ -70,6 +72,37 @@ int runOnce(const Options& o) {
   return o.frames == td1::kFrames && !matchesExpected(n, c) ? 2 : 0;
 }
 
+// Runs the program with these arguments (no shell: nothing in them is
+// interpreted) and reads the first line it prints. The exit status, or -1 when
+// it could not be started.
+int runChild(const std::vector<std::string>& args, char* line, size_t size) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  pid_t pid = 0;
+  int err = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (err != 0) {
+    close(fds[0]);
+    return -1;
+  }
+  FILE* out = fdopen(fds[0], "r");
+  if (!out || !std::fgets(line, static_cast<int>(size), out)) line[0] = 0;
+  if (out) std::fclose(out);
+  else close(fds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   size_t m = v.size() / 2;
@@ -85,13 +118,11 @@ int drive(const Options& o, const char* self) {
       std::string checks;
       bool agree = true;
       for (int r = 0; r < o.runs; ++r) {
-        std::string cmd = std::string("'") + self + "' --once --impl " + impl + " --n " + std::to_string(n) +
-                          " --frames " + std::to_string(o.frames);
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return 1;
         char line[512] = {};
-        if (!std::fgets(line, sizeof line, p)) line[0] = 0;
-        int rc = pclose(p);
+        int rc = runChild({self, "--once", "--impl", impl, "--n", std::to_string(n), "--frames",
+                           std::to_string(o.frames)},
+                          line, sizeof line);
+        if (rc < 0) return 1;
         const char* at = std::strstr(line, " us_per_frame=");
         if (!at || rc != 0) {
           std::fprintf(stderr, "%s N=%d: run failed (%s)\n", impl.c_str(), n, line);
