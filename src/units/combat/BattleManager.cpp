@@ -32,10 +32,12 @@ eng::Vec2 positionOf(const BaseObject& unit) { return unit.transform().position(
 void BattleManager::awake() {
   instance_ = this;
   heathObjectsInMap.clear();
+}
+
+void BattleManager::start() {
+  // Development: the switch is read once the scene has set it.
 #ifdef VARDEL_DEV
-  if (IsTest) {
-    invoke([this] { TestSpawn(); }, 2.2f);
-  }
+  if (IsTest) invoke([this] { TestSpawn(); }, 2.2f);
 #endif
 }
 

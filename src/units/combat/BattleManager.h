@@ -70,6 +70,7 @@ class BattleManager : public eng::Component {
                                            const HeathObject* main) const;
 
   void awake() override;
+  void start() override;
   void onDestroy() override;
 
  private:
