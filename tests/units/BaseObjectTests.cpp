@@ -59,9 +59,9 @@ TEST_F(BaseObjectTest, AttacksAreChosenByWeight) {
 }
 
 TEST_F(BaseObjectTest, TheSwingIntervalHasAFloorAndTheClipPlaysFasterToFitIt) {
-  UnitSpec spec;
-  spec.skeletonJson = unit_test::kBodyJson;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.skeletonJson = unit_test::kBodyJson;
+  BaseObject* unit = spawn(desc);
   unit->TimeAttack = 0.01f;
   EXPECT_FLOAT_EQ(unit->GetAttackInterval(), BaseObject::kMinAttackInterval);
   unit->TimeAttack = 1;
@@ -90,9 +90,9 @@ TEST_F(BaseObjectTest, TheSwingIntervalHasAFloorAndTheClipPlaysFasterToFitIt) {
 TEST_F(BaseObjectTest, AUnitWithoutABuildAnimationWakesAtOnceOtherwiseWhenItEnds) {
   BaseObject* plain = spawn(UnitSpec{});
   EXPECT_TRUE(plain->isAwakedUnit);
-  UnitSpec spec;
-  spec.skeletonJson = unit_test::kBodyJson;
-  BaseObject* built = spawn(spec);
+  UnitSpec desc;
+  desc.skeletonJson = unit_test::kBodyJson;
+  BaseObject* built = spawn(desc);
   EXPECT_FALSE(built->isAwakedUnit);
   run(0.4f);
   EXPECT_FALSE(built->isAwakedUnit);
@@ -186,9 +186,9 @@ TEST_F(BaseObjectTest, ATargetOutOfReachIsReleasedAndWalksOn) {
 }
 
 TEST_F(BaseObjectTest, AFrozenUnitNeitherSwingsNorAnimates) {
-  UnitSpec spec;
-  spec.skeletonJson = unit_test::kBodyJson;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.skeletonJson = unit_test::kBodyJson;
+  BaseObject* unit = spawn(desc);
   UnitSpec enemy;
   enemy.enemy = true;
   enemy.moves = false;

@@ -13,9 +13,9 @@ using unit_test::UnitSpec;
 class HeathBarTest : public unit_test::UnitWorld {};
 
 TEST_F(HeathBarTest, TheBarShowsTheRatioForAWhileAfterEachChange) {
-  UnitSpec spec;
-  spec.moves = false;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.moves = false;
+  BaseObject* unit = spawn(desc);
   auto& barObj = world.createObject("HeathBar", &unit->transform());
   auto& bar = barObj.addComponent<HeathBar>();
   auto& look = world.createObject("Visual", &barObj.transform());

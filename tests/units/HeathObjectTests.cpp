@@ -13,11 +13,11 @@ using unit_test::UnitSpec;
 class HeathObjectTest : public unit_test::UnitWorld {
  protected:
   HeathObject* unitWith(float hp, bool enemy = false) {
-    UnitSpec spec;
-    spec.hp = hp;
-    spec.enemy = enemy;
-    spec.moves = false;
-    HeathObject* h = spawn(spec)->Heath.get();
+    UnitSpec desc;
+    desc.hp = hp;
+    desc.enemy = enemy;
+    desc.moves = false;
+    HeathObject* h = spawn(desc)->Heath.get();
     world.step(0.02);  // set-up on the first frame
     return h;
   }
@@ -58,10 +58,10 @@ TEST_F(HeathObjectTest, TotalValueAddsTheBonusRatioAndHealsStopAtTheMaximum) {
   h->UpdateHp(hit(50));
   EXPECT_FLOAT_EQ(h->currentHP, 100);
 
-  UnitSpec spec;
-  spec.hp = 200;
-  spec.moves = false;
-  HeathObject* big = spawn(spec)->Heath.get();
+  UnitSpec desc;
+  desc.hp = 200;
+  desc.moves = false;
+  HeathObject* big = spawn(desc)->Heath.get();
   big->bonusMaxHp = 0.5f;
   world.step(0.02);
   EXPECT_FLOAT_EQ(big->currentHP, 300);
@@ -276,10 +276,10 @@ TEST_F(HeathEffectsTest, AWindShieldBlocksHitsButNotATimedEndOfLife) {
 TEST_F(HeathEffectsTest, AFrozenEnemyKilledKeepsItsPosePaysAtOnceAndGoesWhenTheFreezeEnds) {
   testing_support::LogCapture log;
   GamePlay_Data::CountEnemies(1);
-  UnitSpec spec;
-  spec.enemy = true;
-  spec.skeletonJson = unit_test::kBodyJson;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.enemy = true;
+  desc.skeletonJson = unit_test::kBodyJson;
+  BaseObject* unit = spawn(desc);
   run(0.6f);
   HeathObject* h = unit->Heath.get();
   h->KillPrice = 7;

@@ -19,11 +19,11 @@ class MoveObjectTest : public unit_test::UnitWorld {
 
   // An enemy walker put on a lane, as the wave loop does.
   BaseObject* walker(std::vector<eng::Vec3> lane, bool boss = false, float speed = 10) {
-    UnitSpec spec;
-    spec.enemy = true;
-    spec.walker = true;
-    spec.speed = speed;
-    BaseObject* unit = spawn(spec, lane.front());
+    UnitSpec desc;
+    desc.enemy = true;
+    desc.walker = true;
+    desc.speed = speed;
+    BaseObject* unit = spawn(desc, lane.front());
     auto* w = unit->PathWalker();
     w->isBoss = boss;
     w->StartInit(lane, WayID{WayType::normal, MovementType::road, 1});
@@ -36,9 +36,9 @@ class MoveObjectTest : public unit_test::UnitWorld {
 };
 
 TEST_F(MoveObjectTest, SpeedIsBasePlusBonusAndTriplesForASkill) {
-  UnitSpec spec;
-  spec.speed = 2;
-  MoveObject* move = spawn(spec)->Movement.get();
+  UnitSpec desc;
+  desc.speed = 2;
+  MoveObject* move = spawn(desc)->Movement.get();
   move->BonusMoving = -1;
   EXPECT_FLOAT_EQ(move->SpeedMoving(), 1);
   move->IsMoveToSkill = true;
@@ -72,10 +72,10 @@ TEST_F(MoveObjectTest, ABossTakesEveryLifeAndTheBattleIsLost) {
 
 TEST_F(MoveObjectTest, AWalkerOfThePlayersSideCostsALifeButIsNotCounted) {
   testing_support::LogCapture log;
-  UnitSpec spec;
-  spec.walker = true;
-  spec.speed = 10;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.walker = true;
+  desc.speed = 10;
+  BaseObject* unit = spawn(desc);
   unit->PathWalker()->StartInit({{0, 0, 0}, {1, 0, 0}}, WayID{});
   GamePlay_Data::CountEnemies(2);
   run(1.0f);
@@ -145,12 +145,12 @@ TEST_F(MoveObjectTest, AFrozenWalkerStandsThenResumesItsLane) {
 
 TEST_F(MoveObjectTest, ADeadHeroStillTakesMoveOrdersADeadEnemyDoesNot) {
   testing_support::LogCapture log;
-  UnitSpec spec;
-  BaseObject* hero = spawn(spec);
+  UnitSpec desc;
+  BaseObject* hero = spawn(desc);
   hero->gameObject().setTag("Hero");
   hero->Heath->isClearWhenDeath = false;
-  spec.enemy = true;
-  BaseObject* enemy = spawn(spec, {0, 2, 0});
+  desc.enemy = true;
+  BaseObject* enemy = spawn(desc, {0, 2, 0});
   enemy->Heath->isClearWhenDeath = false;
   run(0.1f);
   hero->Heath->KillUnit();
@@ -182,11 +182,11 @@ TEST_F(MoveObjectTest, AWalkerWithAnAgentWalksItsLaneOnTheMesh) {
   eng::WalkableArea area;
   area.outer.push_back({{-1, -1}, {6, -1}, {6, 1}, {-1, 1}});
   ASSERT_TRUE(eng::navigation().bake(area));
-  UnitSpec spec;
-  spec.enemy = true;
-  spec.walker = true;
-  spec.speed = 3;
-  BaseObject* unit = spawn(spec, {0, 0, 0});
+  UnitSpec desc;
+  desc.enemy = true;
+  desc.walker = true;
+  desc.speed = 3;
+  BaseObject* unit = spawn(desc, {0, 0, 0});
   auto& agent = unit->gameObject().addComponent<eng::NavMeshAgent>();
   agent.setAvoidance(false);
   unit->Movement->Agent = &agent;

@@ -63,34 +63,34 @@ class UnitWorld : public ::testing::Test {
     setFoundationPrefs(nullptr);
   }
 
-  BaseObject* spawn(const UnitSpec& spec, eng::Vec3 at = {}) {
+  BaseObject* spawn(const UnitSpec& desc, eng::Vec3 at = {}) {
     const std::string name = "unit" + std::to_string(++count_);
-    const eng::Template* t = world.templates().add(eng::Template(name, [spec](eng::SceneObject& o) {
+    const eng::Template* t = world.templates().add(eng::Template(name, [desc](eng::SceneObject& o) {
       auto& unit = o.addComponent<BaseObject>();
-      unit.IsEnemy = spec.enemy;
-      unit.IsTower = spec.tower;
-      unit.TeamID = spec.enemy ? 1 : 0;
-      unit.ConfigRangeAttack = spec.range;
-      unit.typeRangeAtk = spec.kind;
-      unit.SelecteTargetType = spec.select;
-      unit.CanHunting = spec.hunts;
-      unit.RangeHunting = spec.huntRange;
+      unit.IsEnemy = desc.enemy;
+      unit.IsTower = desc.tower;
+      unit.TeamID = desc.enemy ? 1 : 0;
+      unit.ConfigRangeAttack = desc.range;
+      unit.typeRangeAtk = desc.kind;
+      unit.SelecteTargetType = desc.select;
+      unit.CanHunting = desc.hunts;
+      unit.RangeHunting = desc.huntRange;
       unit.TargetAtkMoving = {MovingType::Walk};
-      unit.NoAnimAttack = spec.skeletonJson == nullptr;
+      unit.NoAnimAttack = desc.skeletonJson == nullptr;
       auto& heath = o.addComponent<HeathObject>();
-      heath.MaxHP = spec.hp;
-      if (spec.moves) {
-        MoveObject& move = spec.walker ? o.addComponent<MoveFollowPath>() : o.addComponent<MoveObject>();
-        move.ConfigSpeedMoving = spec.speed;
+      heath.MaxHP = desc.hp;
+      if (desc.moves) {
+        MoveObject& move = desc.walker ? o.addComponent<MoveFollowPath>() : o.addComponent<MoveObject>();
+        move.ConfigSpeedMoving = desc.speed;
         auto& body = eng::world().createObject("Visual", &o.transform());
         move.visual = &body.transform();
       }
       auto& attack = o.addComponent<BaseAttack>();
-      attack.damage.value = -spec.damage;
+      attack.damage.value = -desc.damage;
       unit.TypeAttacks.emplace_back(&attack);
-      if (spec.skeletonJson) {
+      if (desc.skeletonJson) {
         auto& skeleton = o.addComponent<eng::SkeletonAnimation>();
-        skeleton.state().setData(eng::SkeletonData::fromJson(name_(), nlohmann::ordered_json::parse(spec.skeletonJson)));
+        skeleton.state().setData(eng::SkeletonData::fromJson(name_(), nlohmann::ordered_json::parse(desc.skeletonJson)));
         auto& anim = o.addComponent<AnimatorForSkeleton>();
         anim.Skeleton = &skeleton;
         for (const char* a : {"idle", "run"}) anim.KeyAnims.set(a, true);

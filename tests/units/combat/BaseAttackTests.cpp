@@ -9,10 +9,10 @@ using unit_test::UnitSpec;
 class BaseAttackTest : public unit_test::UnitWorld {
  protected:
   BaseObject* still(eng::Vec3 p, bool enemy, float hp = 100) {
-    UnitSpec spec;
-    spec.enemy = enemy;
-    spec.hp = hp;
-    BaseObject* unit = spawn(spec, p);
+    UnitSpec desc;
+    desc.enemy = enemy;
+    desc.hp = hp;
+    BaseObject* unit = spawn(desc, p);
     unit->InputTest = true;  // takes no decisions: only the test's attacks strike
     world.step(0.02);
     return unit;

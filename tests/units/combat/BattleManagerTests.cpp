@@ -10,11 +10,11 @@ using unit_test::UnitSpec;
 class BattleManagerTest : public unit_test::UnitWorld {
  protected:
   HeathObject* at(eng::Vec3 p, bool enemy, bool moves = true, bool walker = false) {
-    UnitSpec spec;
-    spec.enemy = enemy;
-    spec.moves = moves;
-    spec.walker = walker;
-    BaseObject* unit = spawn(spec, p);
+    UnitSpec desc;
+    desc.enemy = enemy;
+    desc.moves = moves;
+    desc.walker = walker;
+    BaseObject* unit = spawn(desc, p);
     unit->InputTest = true;  // stands still, takes no decisions
     world.step(0.02);
     return unit->Heath.get();
