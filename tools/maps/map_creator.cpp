@@ -15,6 +15,7 @@
 #include <string>
 
 #include "battle/authoring/GridMapWriter.h"
+#include "ToolArgs.h"
 
 namespace {
 
@@ -52,24 +53,14 @@ int main(int argc, char** argv) {
   std::string settingsPath, outPath, loadPath;
   std::optional<uint64_t> seed;
   bool drawGrid = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--settings") settingsPath = value();
-    else if (a == "--out") outPath = value();
-    else if (a == "--load") loadPath = value();
-    else if (a == "--seed") seed = std::stoull(value());
-    else if (a == "--draw") drawGrid = true;
-    else {
-      std::fprintf(stderr, "usage: map_creator --settings FILE [--out FILE] [--seed N] [--load FILE] [--draw]\n");
-      return 2;
-    }
+  ToolArgs args(argc, argv, "usage: map_creator --settings FILE [--out FILE] [--seed N] [--load FILE] [--draw]\n");
+  while (args.next()) {
+    if (args.is("--settings")) settingsPath = args.value();
+    else if (args.is("--out")) outPath = args.value();
+    else if (args.is("--load")) loadPath = args.value();
+    else if (args.is("--seed")) seed = static_cast<uint64_t>(args.integer());
+    else if (args.is("--draw")) drawGrid = true;
+    else args.usage();
   }
   if (settingsPath.empty()) {
     std::fprintf(stderr, "map_creator: --settings is needed\n");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/import/CloudTableImport.h"
+#include "ToolArgs.h"
 
 #ifndef VARDEL_SOURCE_DIR
 #define VARDEL_SOURCE_DIR "."
@@ -18,29 +19,19 @@
 int main(int argc, char** argv) {
   std::string table, csv, sheet, grid, cloud = std::string(VARDEL_SOURCE_DIR) + "/assets/CloudSettings.json";
   bool editUrl = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--table") table = value();
-    else if (a == "--csv") csv = value();
-    else if (a == "--sheet") sheet = value();
-    else if (a == "--grid") grid = value();
-    else if (a == "--host") SheetImporter::settings().host = value();
-    else if (a == "--timeout") SheetImporter::settings().timeoutSeconds = std::stod(value());
-    else if (a == "--cloud") cloud = value();
-    else if (a == "--edit-url") editUrl = true;
-    else {
-      std::fprintf(stderr,
-                   "usage: sheet_import --table NAME (--csv FILE | --host URL [--sheet ID] [--grid GID]) [--cloud FILE]\n"
-                   "       sheet_import --edit-url --host URL --sheet ID --grid GID\n");
-      return 2;
-    }
+  ToolArgs args(argc, argv,
+                "usage: sheet_import --table NAME (--csv FILE | --host URL [--sheet ID] [--grid GID]) [--cloud FILE]\n"
+                "       sheet_import --edit-url --host URL --sheet ID --grid GID\n");
+  while (args.next()) {
+    if (args.is("--table")) table = args.value();
+    else if (args.is("--csv")) csv = args.value();
+    else if (args.is("--sheet")) sheet = args.value();
+    else if (args.is("--grid")) grid = args.value();
+    else if (args.is("--host")) SheetImporter::settings().host = args.value();
+    else if (args.is("--timeout")) SheetImporter::settings().timeoutSeconds = args.number();
+    else if (args.is("--cloud")) cloud = args.value();
+    else if (args.is("--edit-url")) editUrl = true;
+    else args.usage();
   }
   if (editUrl) {
     // Opening the tab in a browser is left to the author: the address is printed.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "battle/authoring/WaveAssets.h"
+#include "ToolArgs.h"
 
 #ifndef VARDEL_SOURCE_DIR
 #define VARDEL_SOURCE_DIR "."
@@ -24,24 +25,14 @@ int main(int argc, char** argv) {
   std::filesystem::path assets = root / "assets";
   std::optional<int> stage;
   bool check = false, curve = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--input") input = value();
-    else if (a == "--assets") assets = value();
-    else if (a == "--stage") stage = std::stoi(value());
-    else if (a == "--check") check = true;
-    else if (a == "--curve") curve = true;
-    else {
-      std::fprintf(stderr, "usage: wave_generator [--input FILE] [--assets DIR] [--stage N] [--check] [--curve]\n");
-      return 2;
-    }
+  ToolArgs args(argc, argv, "usage: wave_generator [--input FILE] [--assets DIR] [--stage N] [--check] [--curve]\n");
+  while (args.next()) {
+    if (args.is("--input")) input = args.value();
+    else if (args.is("--assets")) assets = args.value();
+    else if (args.is("--stage")) stage = static_cast<int>(args.integer());
+    else if (args.is("--check")) check = true;
+    else if (args.is("--curve")) curve = true;
+    else args.usage();
   }
   WaveAssets::Result result = WaveAssets::Generate(input, assets, stage);
   if (!result.ok) {
