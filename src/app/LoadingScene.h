@@ -2,7 +2,6 @@
 
 namespace eng {
 class World;
-class Scene;
 }  // namespace eng
 
 namespace app {
