@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 #include "support/LogCapture.h"
+#include "GameBoot.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 
@@ -31,20 +32,10 @@ TEST(BattleTowers, TowersBuiltOnStage2KillEveryEnemyForItsPriceAndWinTheBattle) 
   testing_support::LogCapture log;
   eng::World world;
   world.prefs().setInt("fistPlay", 1);
-  app::registerStartHooks(world);
-  app::registerScenes(world);
-  world.scenes().loadScene(0);
-  LoadingManager* lm = LoadingManager::Instance();
+  LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
-  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
-                  400));
   lm->TapToContinue();
-  GameSetup::stageSelect(2);
-  GameSetup::gameLevel = GameLevel::normal;
-  GameSetup::gameMode = GameMode::normal;
-  GameSetup::bonus = 0;
-  GameDatas::StageCurrent(2);
-  lm->LoadScene(2);
+  game_boot::launchBattle(*lm, 2);
   auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && spawner() &&
                                       spawner()->IsWaitingForCall(); },

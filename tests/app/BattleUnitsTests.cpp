@@ -17,6 +17,7 @@
 #include "foundation/LoadingManager.h"
 #include "foundation/SceneObjectExtension.h"
 #include "support/LogCapture.h"
+#include "GameBoot.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -62,20 +63,10 @@ TEST(BattleUnits, EnemiesWalkStopAtABlockingSoldierAndPayTheirPriceWhenKilled) {
   testing_support::LogCapture log;
   eng::World world;
   world.prefs().setInt("fistPlay", 1);
-  app::registerStartHooks(world);
-  app::registerScenes(world);
-  world.scenes().loadScene(0);
-  LoadingManager* lm = LoadingManager::Instance();
+  LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
-  ASSERT_TRUE(run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
-                  400));
   lm->TapToContinue();
-  GameSetup::stageSelect(2);
-  GameSetup::gameLevel = GameLevel::normal;
-  GameSetup::gameMode = GameMode::normal;
-  GameSetup::bonus = 0;
-  GameDatas::StageCurrent(2);
-  lm->LoadScene(2);
+  game_boot::launchBattle(*lm, 2);
   auto waiting = [] { return GamePlay_SpawnEnemies::Instance() && GamePlay_SpawnEnemies::Instance()->IsWaitingForCall(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && waiting(); }, 800));
   GamePlay_SpawnEnemies::Instance()->ForceNextWave();

@@ -14,36 +14,15 @@
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupNotice.h"
 #include "support/LogCapture.h"
+#include "GameBoot.h"
 
 namespace {
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
 
-// Steps frames of 0.1 s (game time follows the time scale) until `done`.
-bool run(eng::World& world, const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.step(0.1);
-  }
-  return done();
-}
-
-// Boots the app as main does and waits for the start screen's tap prompt.
-LoadingManager* bootToTapPrompt(eng::World& world) {
-  app::registerStartHooks(world);
-  app::registerScenes(world);
-  world.scenes().loadScene(0);
-  LoadingManager* lm = LoadingManager::Instance();
-  if (!lm) return nullptr;
-  bool prompt = run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
-                    200);
-  return prompt ? lm : nullptr;
-}
-
-bool waveWaitingForCall() {
-  auto* spawner = GamePlay_SpawnEnemies::Instance();
-  return spawner && spawner->IsWaitingForCall();
-}
+using game_boot::bootToTapPrompt;
+using game_boot::run;
+using game_boot::waveWaitingForCall;
 
 // Nobody defends: every wave is called as soon as it can be, until the end.
 bool letEveryWaveThrough(eng::World& world) {
@@ -62,13 +41,7 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   EXPECT_EQ(activeScene(world), 1);
   lm->TapToContinue();
 
-  // The stage popup's part: stage 2, normal, no bonus; then the battle.
-  GameSetup::stageSelect(2);
-  GameSetup::gameLevel = GameLevel::normal;
-  GameSetup::gameMode = GameMode::normal;
-  GameSetup::bonus = 0;
-  GameDatas::StageCurrent(2);
-  lm->LoadScene(2);
+  game_boot::launchBattle(*lm, 2);
   ASSERT_TRUE(run(world, [&] { return activeScene(world) == 2 && waveWaitingForCall(); }, 400));
   const int lives = GamePlay_Data::Healthy();
   EXPECT_GT(lives, 0);

@@ -1,0 +1,53 @@
+// Steps the whole-game tests share: frames stepped by the test, the app booted
+// as main does, a battle launched as the stage popup launches one.
+#pragma once
+
+#include <functional>
+
+#include "app/Game.h"
+#include "battle/GamePlay_SpawnEnemies.h"
+#include "data/GameDatas.h"
+#include "data/GameSetup.h"
+#include "engine/core/World.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/LoadingManager.h"
+
+namespace game_boot {
+
+// Steps frames of `dt` seconds (game time follows the time scale) until `done`.
+inline bool run(eng::World& world, const std::function<bool()>& done, int frames, double dt = 0.1) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    world.step(dt);
+  }
+  return done();
+}
+
+// Boots the app as main does and waits for the start screen's tap prompt.
+inline LoadingManager* bootToTapPrompt(eng::World& world) {
+  app::registerStartHooks(world);
+  app::registerScenes(world);
+  world.scenes().loadScene(0);
+  LoadingManager* lm = LoadingManager::Instance();
+  if (!lm) return nullptr;
+  bool prompt = run(world, [&] { return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf(); },
+                    200);
+  return prompt ? lm : nullptr;
+}
+
+inline bool waveWaitingForCall() {
+  auto* spawner = GamePlay_SpawnEnemies::Instance();
+  return spawner && spawner->IsWaitingForCall();
+}
+
+// The stage popup's part: `stage` at normal difficulty, no bonus; then the battle.
+inline void launchBattle(LoadingManager& lm, int stage) {
+  GameSetup::stageSelect(stage);
+  GameSetup::gameLevel = GameLevel::normal;
+  GameSetup::gameMode = GameMode::normal;
+  GameSetup::bonus = 0;
+  GameDatas::StageCurrent(stage);
+  lm.LoadScene(2);
+}
+
+}  // namespace game_boot
