@@ -20,12 +20,9 @@
 
 namespace {
 
+// These battles step in frames of 0.05 s.
 bool run(eng::World& world, const std::function<bool()>& done, int frames, double dt = 0.05) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.step(dt);
-  }
-  return done();
+  return game_boot::run(world, done, frames, dt);
 }
 
 TEST(BattleTowers, TowersBuiltOnStage2KillEveryEnemyForItsPriceAndWinTheBattle) {
