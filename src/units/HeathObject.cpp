@@ -162,7 +162,7 @@ void HeathObject::applyEffects(DamageData& record) {
   for (const auto& h : carried) {
     BaseEffect* proto = h.get();
     if (!proto || !proto->IsCanApply(configName)) continue;
-    const EffectType type = proto->effectType;
+    const EffectType type = proto->ConfigEffectName;
     const bool running = proto->CanRunning();
     if (running) {
       if (BaseEffect* current = GetEffect(type)) {
@@ -179,7 +179,7 @@ void HeathObject::applyEffects(DamageData& record) {
       if (o) SceneObjectExtension::Despawn(o, true);
       continue;  // no template for that kind: the hit goes on without it
     }
-    fx->effectType = type;
+    fx->ConfigEffectName = type;
     fx->OverideDataFor(*proto);
     const bool held = fx->Begin(*this);
     if (!running) {

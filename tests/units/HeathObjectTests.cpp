@@ -187,31 +187,31 @@ class HeathEffectsTest : public HeathObjectTest {
     for (const char* kind : {"Stun", "CritHit", "WindShield", "Freeze", "Bind"}) effects.set(kind, std::string("fx_") + kind);
     groups.set(TemplatesCollectionsType::EFFECT, effects);
     world.templates().add(eng::Template("fx_Stun", [](eng::SceneObject& o) {
-      o.addComponent<HoldEffect>().effectType = EffectType::Stun;
+      o.addComponent<HoldEffect>().ConfigEffectName = EffectType::Stun;
     }));
     world.templates().add(eng::Template("fx_CritHit", [](eng::SceneObject& o) {
-      o.addComponent<CritAndSplashEffect>().effectType = EffectType::CritHit;
+      o.addComponent<CritAndSplashEffect>().ConfigEffectName = EffectType::CritHit;
     }));
     world.templates().add(eng::Template("fx_WindShield", [](eng::SceneObject& o) {
-      o.addComponent<ShieldEffect>().effectType = EffectType::WindShield;
+      o.addComponent<ShieldEffect>().ConfigEffectName = EffectType::WindShield;
     }));
     world.templates().add(eng::Template("fx_Freeze", [](eng::SceneObject& o) {
-      o.addComponent<FreezeForTwo>().effectType = EffectType::Freeze;
+      o.addComponent<FreezeForTwo>().ConfigEffectName = EffectType::Freeze;
     }));
     world.templates().add(eng::Template("fx_Bind", [](eng::SceneObject& o) {
-      o.addComponent<InstantHoldEffect>().effectType = EffectType::Bind;
+      o.addComponent<InstantHoldEffect>().ConfigEffectName = EffectType::Bind;
     }));
     auto& carried = world.createObject("Carried");
     instant = &carried.addComponent<InstantHoldEffect>();
-    instant->effectType = EffectType::Bind;
+    instant->ConfigEffectName = EffectType::Bind;
     freeze = &carried.addComponent<FreezeForTwo>();
-    freeze->effectType = EffectType::Freeze;
+    freeze->ConfigEffectName = EffectType::Freeze;
     stun = &carried.addComponent<HoldEffect>();
-    stun->effectType = EffectType::Stun;
+    stun->ConfigEffectName = EffectType::Stun;
     crit = &carried.addComponent<CritAndSplashEffect>();
-    crit->effectType = EffectType::CritHit;
+    crit->ConfigEffectName = EffectType::CritHit;
     shield = &carried.addComponent<ShieldEffect>();
-    shield->effectType = EffectType::WindShield;
+    shield->ConfigEffectName = EffectType::WindShield;
     shield->Value = 1;  // blocks every hit
   }
   ~HeathEffectsTest() override { CollectionManager::Unload(); }

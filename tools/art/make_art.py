@@ -12,10 +12,12 @@ enemies, soldiers, heroes and UI read apart at a glance: enemies stand on a red
 ring, our soldiers on a blue one, heroes on a gold one.
 """
 import argparse
+import importlib
 import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 # ---------------------------------------------------------------- raster
@@ -781,7 +783,16 @@ def main():
         map_slots.add("slot_" + theme, map_slot(theme), (0.5, 0.45))
     map_slots.add("exit_marker", exit_marker())
 
-    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots, popups)],
+    # Battle effect art lives in its own modules, one sheet each.
+    extra = []
+    for module_name, sheet_name in (("art_effects", "effects"), ("art_attacks", "attacks")):
+        module = importlib.import_module(module_name)
+        sheet = Sheet(sheet_name, 512)
+        module.add_sprites(sheet, sys.modules[__name__])
+        if sheet.items:
+            extra.append(sheet)
+
+    index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots, popups, *extra)],
              "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star"}}
     with open(os.path.join(sprite_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=False)

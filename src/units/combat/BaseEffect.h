@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/EnumReflection.h"
 
+class BaseObject;
 class HeathObject;
 
 // The kinds of status effect; a kind's name is also the name of its object
@@ -34,9 +35,18 @@ VARDEL_ENUM(EffectType, int32_t, EFFECT_TYPE_MEMBERS)
 // its life: Begin, a step per frame while it runs, then one ending.
 class BaseEffect : public eng::Component {
  public:
-  EffectType effectType = EffectType::None;
+  eng::Handle<BaseObject> Creator;  // the unit that applied it
+  EffectType ConfigEffectName = EffectType::None;
   // Kind-specific strength (the wind shield: the chance to block a hit).
   float Value = 0;
+  float DurationLife = 0;  // seconds; 0 or less is an instant effect
+  float loadingLife = 0;   // seconds lived
+  float gap = 0;           // seconds between two ticks
+  float TargetGap = 0;     // game time of the next tick
+  bool StackDuration = true;
+  float RatioBegin = 1;  // chance in [0, 1] that it takes hold
+  bool isLiving = false;
+  eng::Handle<eng::SceneObject> VFX;
 
   // Whether the effect may act on the unit of that configuration name
   // (immunities).
