@@ -191,11 +191,14 @@ class SheetFields {
  public:
   using Setter = std::function<void(T&, const std::string&, SheetImportContext&)>;
 
-  template <class M>
-  SheetFields& add(std::string name, M T::*member) {
+  // `member` may be a field of a base of T (rows of one family share their
+  // base's columns).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  SheetFields& add(std::string name, M B::*member) {
     std::string field = name;
     setters_.emplace(std::move(name), [member, field](T& record, const std::string& text, SheetImportContext& ctx) {
-      sheet_convert::assign(record.*member, text, ctx, field);
+      sheet_convert::assign(static_cast<B&>(record).*member, text, ctx, field);
     });
     return *this;
   }
