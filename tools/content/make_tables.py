@@ -11,11 +11,20 @@ tools/waves/stages.json: build the tools and run wave_generator. It reads
 the enemy powers from CloudSettings.json, so run it again after a change to
 the enemy tables here.
 
-Run from anywhere: python3 tools/content/make_tables.py
+Tables imported from the spreadsheet (tools/sheets/sheet_import names them
+in the asset's "ImportedTables" list) are left as they are in the file, and
+so are the asset's sheet and tab ids and any member this script does not
+write; only the tables it authors are rewritten. To author an imported table
+here again, take its name out of that list.
+
+Run from anywhere: python3 tools/content/make_tables.py [--assets DIR] [--check]
+--check writes nothing and fails (exit 1) when a file would change.
 The numbers below are the design; edit them here and run the script again.
 """
+import argparse
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -28,11 +37,16 @@ def round5(value):
     return int(5 * round(value / 5.0))
 
 
-def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def json_text(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
 
 
 # ---- Enemies
@@ -370,10 +384,40 @@ def tower_database(entry):
     return out
 
 
+# The asset's settings: which sheet and tabs the importer reads.
+SETTINGS = ["SheetId", "EnemyGridId", "HeroGridId", "TowerGridId", "SoldierGridId", "PerkBattleGridId",
+            "PerkLevelGridId", "LevelProgressGridId"]
+IMPORTED = "ImportedTables"
+
+
+def cloud_settings(authored, existing):
+    """The asset as this script writes it over the one in the file: the
+    authored tables replace theirs unless they were imported; settings,
+    imported tables and members the script does not write stay, in the
+    file's order."""
+    if existing is None:
+        return authored
+    imported = existing.get(IMPORTED, [])
+    if not isinstance(imported, list) or not all(isinstance(t, str) for t in imported):
+        sys.exit("make_tables: %s in CloudSettings.json is not a list of table names; fix it first" % IMPORTED)
+    kept = set(SETTINGS) | set(imported)
+    out = {}
+    for key, value in existing.items():
+        out[key] = authored[key] if key in authored and key not in kept else value
+    for key, value in authored.items():
+        out.setdefault(key, value)
+    return out
+
+
 def main():
-    registry_path = os.path.join(ASSETS, "ResourcesData.json")
-    with open(registry_path, encoding="utf-8") as f:
-        registry = json.load(f)
+    parser = argparse.ArgumentParser(description="Writes the game's content tables.")
+    parser.add_argument("--assets", default=ASSETS, help="the assets folder (default: the repository's)")
+    parser.add_argument("--check", action="store_true", help="write nothing; exit 1 when a file would change")
+    args = parser.parse_args()
+
+    registry_path = os.path.join(args.assets, "ResourcesData.json")
+    cloud_path = os.path.join(args.assets, "CloudSettings.json")
+    registry = json.loads(read_text(registry_path))
 
     # The fridge tower has no abilities or behaviour of its own: not shipped.
     registry["towerDatabases"] = [tower_database(t) for t in registry["towerDatabases"] if t["towerID"] != "fridge"]
@@ -383,9 +427,8 @@ def main():
         item["avatar"] = "icon_item_" + item["itemID"]
     for equipment in registry["equipmentDatabases"]:
         equipment["icon"] = "icon_equipment_" + equipment["equipmentID"]
-    write_json(registry_path, registry)
 
-    cloud = {
+    authored = {
         "name": "CloudSettings", "SheetId": "", "EnemyGridId": "", "HeroGridId": "", "TowerGridId": "",
         "SoldierGridId": "", "PerkBattleGridId": "", "PerkLevelGridId": "", "LevelProgressGridId": "",
         "EnemiesCloud": [enemy_cloud(e) for e in registry["enemyDatabases"]],
@@ -396,8 +439,30 @@ def main():
         "perkBattleCloudDatas": BATTLE_PERKS,
         "perkLevelCloudDatas": LEVEL_PERKS,
     }
-    write_json(os.path.join(ASSETS, "CloudSettings.json"), cloud)
+    existing_text = read_text(cloud_path)
+    existing = None
+    if existing_text is not None:
+        try:
+            existing = json.loads(existing_text)
+        except ValueError as e:
+            sys.exit("make_tables: %s is not JSON (%s); it may hold imported tables, so it is not overwritten"
+                     % (cloud_path, e))
+        if not isinstance(existing, dict):
+            sys.exit("make_tables: %s is not a JSON object; it is not overwritten" % cloud_path)
+
+    outputs = [(registry_path, json_text(registry)), (cloud_path, json_text(cloud_settings(authored, existing)))]
+    changed = [path for path, text in outputs if read_text(path) != text]
+    if args.check:
+        for path in changed:
+            print("make_tables: %s would change" % path)
+        return 1 if changed else 0
+    for path, text in outputs:
+        if path in changed:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
