@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "units/EnemyTemplates.h"
 #include "units/TowerTemplates.h"
+#include "units/effects/EffectTemplates.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterMapTemplates(templates);
   RegisterEnemyTemplates(templates);
   RegisterTowerTemplates(templates);
+  RegisterEffectTemplates(templates);
   if (!templates.find("directSource")) templates.add(eng::Template("directSource", &buildMarker));
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));
 }

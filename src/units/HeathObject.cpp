@@ -57,7 +57,9 @@ void HeathObject::update() {
   if (!IsStarted) return;
   if (isReviving && now() >= targetTimeRevive) Revive();
   AutoRegenHP();
-  if (PoolEffects.empty()) return;
+  // A dead body's effects wait: a frozen one stays frozen until its
+  // removal ends the freeze.
+  if (PoolEffects.empty() || isDeath) return;
   // Each running effect steps once, over the list as it stood; an effect may
   // hurt the unit and end every effect from inside its step.
   snapshot_.assign(PoolEffects.begin(), PoolEffects.end());
@@ -152,37 +154,40 @@ void HeathObject::KillUnit() {
 }
 
 void HeathObject::applyEffects(DamageData& record) {
-  if (record.Effects.empty()) return;
+  // A body already down takes no new effects (a frozen one keeps its freeze).
+  if (record.Effects.empty() || isDeath) return;
   // Over a copy: an effect may change the record's list while it begins.
   const std::vector<eng::Handle<BaseEffect>> carried = record.Effects;
   ::BaseObject* unit = BaseObject.get();
   static const std::string kNoName;
   const std::string& configName = unit ? unit->ConfigName : kNoName;
-  eng::Transform& pivot = PivotPoint();
   for (const auto& h : carried) {
-    BaseEffect* proto = h.get();
-    if (!proto || !proto->IsCanApply(configName)) continue;
-    const EffectType type = proto->ConfigEffectName;
-    const bool running = proto->CanRunning();
-    if (running) {
+    BaseEffect* definition = h.get();
+    if (!definition || !definition->IsCanApply(configName)) continue;
+    const EffectType type = definition->ConfigEffectName;
+    const bool timed = definition->CanRunning();
+    if (timed) {
       if (BaseEffect* current = GetEffect(type)) {
-        current->AddData(*proto);
+        current->AddData(*definition);
         continue;
       }
     }
+    eng::Transform& pivot = PivotPoint();
     const eng::Template* prefab =
         CollectionManager::Instance().TemplatesPool.GetTemplate(ExtensionMethods::ToStringCached(type),
                                                                 TemplatesCollectionsType::EFFECT);
     eng::SceneObject* o = prefab ? SceneObjectExtension::Spawn(prefab, pivot.position(), &pivot) : nullptr;
     BaseEffect* fx = o ? o->getComponent<BaseEffect>() : nullptr;
-    if (!fx) {
+    // The kind's own class judges immunity too: a definition may be a plain
+    // effect that only names its kind.
+    if (!fx || !fx->IsCanApply(configName)) {
       if (o) SceneObjectExtension::Despawn(o, true);
       continue;  // no template for that kind: the hit goes on without it
     }
     fx->ConfigEffectName = type;
-    fx->OverideDataFor(*proto);
+    definition->OverideDataFor(*fx);
     const bool held = fx->Begin(*this);
-    if (!running) {
+    if (!timed) {
       if (!fx->IsEnded()) fx->EndEffect();
       continue;
     }
@@ -299,7 +304,7 @@ void HeathObject::OnDieing(const DamageData& data) {
   ::BaseObject* killer = data.Creator.get();
   if (frozen) {
     OnDeath.invoke(killer);
-    invoke([this] { DestroyWithFreeze(); }, std::max(freeze->RemainingTime(), 0.0f));
+    invoke([this] { DestroyWithFreeze(); }, std::max(freeze->CurrentLife(), 0.0f));
     return;
   }
   ClearAllEffect();

@@ -5,6 +5,7 @@
 #include "battle/CollectionManager.h"
 #include "support/LogCapture.h"
 #include "units/UnitFixture.h"
+#include "units/effects/EffectFixture.h"
 
 namespace {
 
@@ -122,128 +123,30 @@ TEST_F(HeathObjectTest, KillUnitSparesOnlyAnImmortalUnit) {
   EXPECT_FLOAT_EQ(h->currentHP, 100);
 }
 
-// ---- effects: a stand-in kind per behaviour
+// ---- effects, with the game's own kinds
 
-// Holds the unit while it runs; its ending gives the flag back.
-class HoldEffect : public BaseEffect {
- public:
-  bool Begin(HeathObject& heath) override {
-    BaseEffect::Begin(heath);
-    heath.BaseObject->AddEffect(EffectType::Stun);
-    return true;
-  }
-  void OnEnding() override {
-    if (HeathObject* h = Target())
-      if (h->BaseObject) h->BaseObject->RemoveEffect(EffectType::Stun);
-  }
-};
+class HeathEffectsTest : public effect_test::EffectWorld {};
 
-// The same hold as an instant effect: it acts in Begin and ends at once.
-class InstantHoldEffect : public HoldEffect {
- public:
-  bool CanRunning() const override { return false; }
-};
-
-// Doubles the hit it runs in, then hits the unit again on its own.
-class CritAndSplashEffect : public BaseEffect {
- public:
-  bool CanRunning() const override { return false; }
-  bool Begin(HeathObject& heath) override {
-    BaseEffect::Begin(heath);
-    heath.HappenedDamage()->value *= 2;
-    heath.UpdateHp(DamageData(-1));
-    return true;
-  }
-};
-
-// Holds the body for two seconds of its own.
-class FreezeForTwo : public BaseEffect {
- public:
-  bool Begin(HeathObject& heath) override {
-    BaseEffect::Begin(heath);
-    endsAt = eng::time().time + 2;
-    return true;
-  }
-  bool RunningAndCheckDone(HeathObject&) override { return eng::time().time >= endsAt; }
-  float RemainingTime() const override { return static_cast<float>(endsAt - eng::time().time); }
-  double endsAt = 0;
-};
-
-// Shields every hit.
-class ShieldEffect : public BaseEffect {
- public:
-  bool Begin(HeathObject& heath) override {
-    BaseEffect::Begin(heath);
-    return true;
-  }
-};
-
-class HeathEffectsTest : public HeathObjectTest {
- protected:
-  HeathEffectsTest() {
-    CollectionManager::Unload();
-    auto& groups = CollectionManager::Instance().TemplatesPool.Datas;
-    Dictionary<std::string, std::string> effects;
-    for (const char* kind : {"Stun", "CritHit", "WindShield", "Freeze", "Bind"}) effects.set(kind, std::string("fx_") + kind);
-    groups.set(TemplatesCollectionsType::EFFECT, effects);
-    world.templates().add(eng::Template("fx_Stun", [](eng::SceneObject& o) {
-      o.addComponent<HoldEffect>().ConfigEffectName = EffectType::Stun;
-    }));
-    world.templates().add(eng::Template("fx_CritHit", [](eng::SceneObject& o) {
-      o.addComponent<CritAndSplashEffect>().ConfigEffectName = EffectType::CritHit;
-    }));
-    world.templates().add(eng::Template("fx_WindShield", [](eng::SceneObject& o) {
-      o.addComponent<ShieldEffect>().ConfigEffectName = EffectType::WindShield;
-    }));
-    world.templates().add(eng::Template("fx_Freeze", [](eng::SceneObject& o) {
-      o.addComponent<FreezeForTwo>().ConfigEffectName = EffectType::Freeze;
-    }));
-    world.templates().add(eng::Template("fx_Bind", [](eng::SceneObject& o) {
-      o.addComponent<InstantHoldEffect>().ConfigEffectName = EffectType::Bind;
-    }));
-    auto& carried = world.createObject("Carried");
-    instant = &carried.addComponent<InstantHoldEffect>();
-    instant->ConfigEffectName = EffectType::Bind;
-    freeze = &carried.addComponent<FreezeForTwo>();
-    freeze->ConfigEffectName = EffectType::Freeze;
-    stun = &carried.addComponent<HoldEffect>();
-    stun->ConfigEffectName = EffectType::Stun;
-    crit = &carried.addComponent<CritAndSplashEffect>();
-    crit->ConfigEffectName = EffectType::CritHit;
-    shield = &carried.addComponent<ShieldEffect>();
-    shield->ConfigEffectName = EffectType::WindShield;
-    shield->Value = 1;  // blocks every hit
-  }
-  ~HeathEffectsTest() override { CollectionManager::Unload(); }
-  DamageData carrying(float value, BaseEffect* fx) {
-    DamageData d(value);
-    d.Effects.emplace_back(fx);
-    return d;
-  }
-  HoldEffect* stun = nullptr;
-  CritAndSplashEffect* crit = nullptr;
-  ShieldEffect* shield = nullptr;
-  FreezeForTwo* freeze = nullptr;
-  InstantHoldEffect* instant = nullptr;
-};
+using effect_test::Def;
 
 TEST_F(HeathEffectsTest, AnEffectHittingFromInsideAHitKeepsTheOuterRecordAndItsChange) {
-  HeathObject* h = unitWith(100);
+  HeathObject* h = unit(100)->Heath.get();
   std::vector<float> taken;
   h->OnTakeDmg.add([&](const DamageData& d) { taken.push_back(d.TotalValue()); });
-  h->UpdateHp(carrying(-10, crit));
-  // The inner hit of 1, then the outer hit doubled by the critical.
+  // An instant burn hits the unit from inside the hit; the crit after it
+  // still raises the outer hit (its own record), not the burn's.
+  h->UpdateHp(carrying(-10, {def({EffectType::Burning, -1, 0}), def({EffectType::CritHit, 1, 0})}));
   EXPECT_EQ(taken, (std::vector<float>{-1, -20}));
   EXPECT_FLOAT_EQ(h->currentHP, 79);
   EXPECT_EQ(h->HappenedDamage(), nullptr);
 }
 
 TEST_F(HeathEffectsTest, DeathEndsRunningEffectsSoARevivedUnitIsNotHeld) {
-  HeathObject* h = unitWith(100);
+  HeathObject* h = unit(100, false)->Heath.get();
   h->CanRevive = true;
   h->TimeRevive = 1;
   h->isClearWhenDeath = false;
-  h->UpdateHp(carrying(-1, stun));
+  h->UpdateHp(carrying(-1, {def({EffectType::Stun, 0, 5})}));
   ASSERT_TRUE(h->CheckEffect(EffectType::Stun));
   ASSERT_TRUE(h->BaseObject->IsHeld());
   h->KillUnit();
@@ -256,16 +159,16 @@ TEST_F(HeathEffectsTest, DeathEndsRunningEffectsSoARevivedUnitIsNotHeld) {
 // An instant effect's ending runs at once too: its hold does not stay on the
 // unit for good.
 TEST_F(HeathEffectsTest, AnInstantEffectLeavesNoFlagBehind) {
-  HeathObject* h = unitWith(100);
-  h->UpdateHp(carrying(-1, instant));
+  HeathObject* h = unit(100)->Heath.get();
+  h->UpdateHp(carrying(-1, {def({EffectType::Bind, 0, 0})}));
   EXPECT_FALSE(h->CheckEffect(EffectType::Bind));
   EXPECT_FALSE(h->BaseObject->IsHeld());
   EXPECT_FLOAT_EQ(h->currentHP, 99);
 }
 
 TEST_F(HeathEffectsTest, AWindShieldBlocksHitsButNotATimedEndOfLife) {
-  HeathObject* h = unitWith(100);
-  h->UpdateHp(carrying(0, shield));
+  HeathObject* h = unit(100)->Heath.get();
+  h->UpdateHp(carrying(0, {def({EffectType::WindShield, 1, 10})}));  // blocks every hit
   ASSERT_TRUE(h->CheckEffect(EffectType::WindShield));
   h->UpdateHp(DamageData(-30));
   EXPECT_FLOAT_EQ(h->currentHP, 100);
@@ -276,25 +179,26 @@ TEST_F(HeathEffectsTest, AWindShieldBlocksHitsButNotATimedEndOfLife) {
 TEST_F(HeathEffectsTest, AFrozenEnemyKilledKeepsItsPosePaysAtOnceAndGoesWhenTheFreezeEnds) {
   testing_support::LogCapture log;
   GamePlay_Data::CountEnemies(1);
-  UnitSpec desc;
-  desc.enemy = true;
-  desc.skeletonJson = unit_test::kBodyJson;
-  BaseObject* unit = spawn(desc);
+  BaseObject* u = unit(100, true, "", unit_test::kBodyJson);
   run(0.6f);
-  HeathObject* h = unit->Heath.get();
+  HeathObject* h = u->Heath.get();
   h->KillPrice = 7;
-  eng::Handle<BaseObject> body = unit;
-  h->UpdateHp(carrying(-1, freeze));
+  eng::Handle<BaseObject> body = u;
+  h->UpdateHp(carrying(-1, {def({EffectType::Freeze, 0, 2})}));
+  ASSERT_TRUE(h->CheckEffect(EffectType::Freeze));
   run(0.5f);
   h->KillUnit();
   EXPECT_EQ(GamePlay_Data::Money(), 7);
   EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
-  EXPECT_FLOAT_EQ(unit->Animator->Skeleton->timeScale(), 0) << "the body stays frozen";
-  EXPECT_NE(unit->Animator->Skeleton->currentAnimation(0), "die");
+  EXPECT_FLOAT_EQ(u->Animator->Skeleton->timeScale(), 0) << "the body stays frozen";
+  EXPECT_NE(u->Animator->Skeleton->currentAnimation(0), "die");
   run(1.4f);
   EXPECT_TRUE(body && !body->isDestroying()) << "still there while the freeze lasts";
+  EXPECT_FLOAT_EQ(u->Animator->Skeleton->timeScale(), 0) << "still frozen";
   run(0.2f);
   EXPECT_EQ(body->Animator->Skeleton->currentAnimation(0), "die");
+  EXPECT_FALSE(h->CheckEffect(EffectType::Freeze));
+  EXPECT_FALSE(body->IsEffectVallid(EffectType::Freeze));
   run(1.6f);
   EXPECT_FALSE(body && !body->isDestroying());
   EXPECT_EQ(GamePlay_Data::Money(), 7) << "paid once";

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "foundation/EnumReflection.h"
+#include "foundation/Pool.h"
 
 class BaseObject;
 class HeathObject;
@@ -29,16 +30,24 @@ class HeathObject;
 VARDEL_ENUM(EffectType, int32_t, EFFECT_TYPE_MEMBERS)
 #undef EFFECT_TYPE_MEMBERS
 
-// A status effect. A hit carries effects as prototypes; the health module
-// spawns a live copy of each from the kind's template and runs it on the unit.
-// The kinds fill in what the effect does; this base only keeps the order of
-// its life: Begin, a step per frame while it runs, then one ending.
-class BaseEffect : public eng::Component {
+// A status effect. A hit carries effects as definitions (components on an
+// attack); the health module spawns a live copy of each from the kind's
+// template, copies the definition's numbers onto it and begins it on the
+// unit hit. A unit keeps one running effect per kind; a second application
+// merges into it.
+//
+// Life of a live copy: Begin (the take-hold roll; on success the kind's flag
+// and OnBegin), one RunningAndCheckDone a frame (a tick every `gap` seconds),
+// OnEnding once (the kind gives back what it changed), EndEffect (back to the
+// pool). EndEffect runs a pending ending first, so an effect ended early (an
+// instant effect, a death, a revive) never leaves its flag or its change on
+// the unit. Routines and delayed calls of the object stop when it goes back
+// to the pool, and the pool hands it out again clean.
+class BaseEffect : public eng::Component, public IPoolObject {
  public:
   eng::Handle<BaseObject> Creator;  // the unit that applied it
   EffectType ConfigEffectName = EffectType::None;
-  // Kind-specific strength (the wind shield: the chance to block a hit).
-  float Value = 0;
+  float Value = 0;         // strength; its meaning is the kind's
   float DurationLife = 0;  // seconds; 0 or less is an instant effect
   float loadingLife = 0;   // seconds lived
   float gap = 0;           // seconds between two ticks
@@ -46,42 +55,63 @@ class BaseEffect : public eng::Component {
   bool StackDuration = true;
   float RatioBegin = 1;  // chance in [0, 1] that it takes hold
   bool isLiving = false;
-  eng::Handle<eng::SceneObject> VFX;
+  eng::Handle<eng::SceneObject> VFX;  // shown while it runs
 
-  // Whether the effect may act on the unit of that configuration name
-  // (immunities).
-  virtual bool IsCanApply(const std::string& configName) const {
-    (void)configName;
+  // Seconds of life left (a frozen body stays until then).
+  float CurrentLife() const { return DurationLife - loadingLife; }
+  // A timed effect; otherwise it acts in Begin and ends at once.
+  bool CanRunning() const { return DurationLife > 0; }
+
+  // Copies this definition's numbers onto a freshly spawned live copy (its
+  // kind, StackDuration and visual stay the copy's own).
+  void OverideDataFor(BaseEffect& effect) const;
+
+  // Starts on the unit: true when it took hold. When it did not, it has
+  // ended already (back to the pool).
+  virtual bool Begin(HeathObject& heath);
+  // The kind's own start, once it took hold.
+  virtual void OnBegin(HeathObject& heath) { (void)heath; }
+  // One frame of a timed effect; true when it has ended (its ending ran).
+  virtual bool RunningAndCheckDone(HeathObject& heath);
+  // One tick.
+  virtual void OnRunning(HeathObject& heath) { (void)heath; }
+  // Hides the visual and returns the object to the pool, running the
+  // ending first when it took hold and has not ended yet. Once per spawn.
+  virtual void EndEffect();
+  // Merges a second application of the same kind into this running one.
+  virtual void AddData(const BaseEffect& right);
+  // The effect was used (the wind shield's block).
+  virtual void OnUsing() {}
+  // Whether the unit of that configuration name can receive the kind.
+  virtual bool IsCanApply(const std::string& enemyID) const {
+    (void)enemyID;
     return true;
   }
-  // False for an instant effect: it acts in Begin and ends at once.
-  virtual bool CanRunning() const { return true; }
-  // Takes the carried prototype's data onto this live copy.
-  virtual void OverideDataFor(const BaseEffect& source) { Value = source.Value; }
-  // Starts on the unit. False when it did not take hold; it has then ended.
-  virtual bool Begin(HeathObject& heath);
-  // A second effect of a running kind: merged into this one.
-  virtual void AddData(const BaseEffect& carried) { (void)carried; }
-  // One frame's step; true once the effect is done.
-  virtual bool RunningAndCheckDone(HeathObject& heath) {
-    (void)heath;
-    return false;
-  }
-  // Seconds of life left (a frozen body stays until then).
-  virtual float RemainingTime() const { return 0; }
-  // The wind shield's block of one hit.
-  virtual void OnUsing() {}
+  virtual void SetupVisualMaterial() {}
+  virtual void DisableVisualMaterial() {}
 
-  // Runs the ending once (giving back what Begin changed on the unit), then
-  // returns the object to its pool.
-  void EndEffect();
-  bool IsEnded() const { return ended_; }
+  // Ended: back in the pool, or about to be.
+  bool IsEnded() const { return returned_; }
+  // Took hold on its unit.
+  bool IsHeld() const { return held_; }
+  // The unit it runs on (null before Begin and after its end).
   HeathObject* Target() const;
+  BaseObject* TargetUnit() const;
+
+  void OnSpawn() override;
+  void OnDespawn() override {}
+  void OnCreated() override {}
 
  protected:
-  // What the kind undoes at its end: flags, stat changes.
-  virtual void OnEnding() {}
+  // The kind's ending: gives back what OnBegin changed, then calls this base,
+  // which removes the kind's flag entries from the unit.
+  virtual void OnEnding(HeathObject& heath);
+
+ private:
+  void runEnding();
 
   eng::Handle<HeathObject> target_;
-  bool ended_ = false;
+  bool held_ = false;
+  bool endingDone_ = false;
+  bool returned_ = false;
 };
