@@ -71,5 +71,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sheet_import: %s (the asset is unchanged)\n", error.c_str());
     return 1;
   }
+  // The shipped waves are budgeted from the enemies' powers.
+  if (table == "EnemiesCloud") std::printf("sheet_import: enemies changed; run wave_generator to remake the waves\n");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "data/import/CloudTableImport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <set>
@@ -143,10 +144,27 @@ Json merged(const Json* old, Json fresh, const std::set<std::string>& carried, c
 
 // ---------------------------------------------------------------- tables
 
+// The tab's rows. A column of the row type that the tab lacks is pointed
+// out: every record of the table gets that field's default.
 template <class Row>
 std::vector<Row> rowsOf(std::string_view csv) {
-  std::vector<Row> rows = SheetImporter::RecordsFromText<Row>(csv);
+  SheetTable table = SheetImporter::TableFromText(csv);
+  std::vector<Row> rows = SheetImporter::RecordsFromTable<Row>(table);
   if (rows.empty()) throw SheetImportError("the tab has no rows; the table is kept");
+  std::set<std::string> header;
+  for (const auto& cell : table[0]) {
+    if (!cell) continue;
+    std::string name = *cell;
+    std::erase(name, '\r');
+    header.insert(std::move(name));
+  }
+  std::string missing;
+  for (const std::string& name : SheetFieldsOf<Row>().names()) {
+    if (header.count(name)) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += name;
+  }
+  if (!missing.empty()) eng::log::warning("Sheet import: the tab has no column {}; those fields take their defaults", missing);
   return rows;
 }
 

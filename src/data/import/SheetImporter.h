@@ -206,6 +206,11 @@ class SheetFields {
     auto it = setters_.find(name);
     return it == setters_.end() ? nullptr : &it->second;
   }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, setter] : setters_) out.push_back(name);
+    return out;
+  }
 
  private:
   std::map<std::string, Setter> setters_;

@@ -157,6 +157,10 @@ TEST_F(CloudTablesTest, EveryTableKindImportsOverHttpAndLoadsBackThroughTheGames
                           [](const std::string& w) { return w.find("enemy enemy4 is new") != std::string::npos; }));
   EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(),
                           [](const std::string& w) { return w.find("target classes") != std::string::npos; }));
+  // So is a column the tab lacks (the soldiers' tab has no VisualName).
+  EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(), [](const std::string& w) {
+    return w.find("no column") != std::string::npos && w.find("VisualName") != std::string::npos;
+  }));
 
   Json file = Json::parse(slurp(cloud));
   EXPECT_EQ(file["ImportedTables"], Json(names));

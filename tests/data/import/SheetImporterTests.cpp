@@ -237,7 +237,7 @@ TEST_F(CloudImportTest, AFailedImportLeavesTheAssetByteForByte) {
   };
   for (const Case& c : {Case{"LevelProgressCustom", std::string(kCurves) + "\r\n10,0,x,1,1,1,0,0,0,0,0"},
                         Case{"LevelProgressCustom", "Level\r\n-\r\n"},
-                        Case{"EnemiesCloud", kCurves}}) {
+                        Case{"SheetId", kCurves}}) {
     EXPECT_FALSE(CloudTableImport::ImportText(c.table, c.csv, cloud, &error)) << c.csv;
     EXPECT_EQ(contents(), original);
   }
