@@ -4,7 +4,7 @@
 //   sheet_import --table EnemiesCloud --csv enemies.csv [--cloud assets/CloudSettings.json]
 //   sheet_import --table EnemiesCloud --host https://HOST [--sheet ID] [--grid GID]
 //   sheet_import --example --host https://HOST [--asset assets/ExampleCloudList.json] [--sheet ID] [--grid GID]
-//   sheet_import --edit-url --host https://HOST --sheet ID --grid GID
+//   sheet_import --edit-url --host https://HOST (--table NAME | --example | --sheet ID --grid GID)
 //   sheet_import --tables
 //
 // A fetch without --sheet/--grid takes the ids kept in the asset (SheetId and
@@ -12,6 +12,7 @@
 // asset is rewritten only when the whole tab imported. Cells naming sprites,
 // textures or sounds are looked up in the assets folder (--assets).
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "data/import/AssetCatalogue.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   ToolArgs args(argc, argv,
                 "usage: sheet_import --table NAME (--csv FILE | --host URL [--sheet ID] [--grid GID]) [--cloud FILE]\n"
                 "       sheet_import --example --host URL [--asset FILE] [--sheet ID] [--grid GID]\n"
-                "       sheet_import --edit-url --host URL --sheet ID --grid GID\n"
+                "       sheet_import --edit-url --host URL (--table NAME | --example | --sheet ID --grid GID)\n"
                 "       sheet_import --tables\n"
                 "       (also --assets DIR: where named sprites and sounds are looked up; --timeout SECONDS)\n");
   while (args.next()) {
@@ -55,13 +56,29 @@ int main(int argc, char** argv) {
                   static_cast<int>(t.gridIdKey.size()), t.gridIdKey.data());
     return 0;
   }
+  std::string error;
   if (editUrl) {
-    // Opening the tab in a browser is left to the author: the address is printed.
-    std::printf("%s\n", SheetImporter::EditUrl(sheet, grid).c_str());
+    // Opening the tab in a browser is left to the author: the address is
+    // printed. The ids not given are the asset's.
+    std::string url;
+    if (syncExample) {
+      std::optional<Json> json;
+      if (auto text = CloudTableImport::ReadText(example)) json = JsonParse::parse(*text);
+      std::optional<ExampleCloudList> list = json ? ExampleCloudList::FromJson(*json, example) : std::nullopt;
+      if (!list) return 1;
+      if (!sheet.empty()) list->sheetId = sheet;
+      if (!grid.empty()) list->gridId = grid;
+      url = list->OpenSheet();
+    } else if (!table.empty()) {
+      if (!CloudTableImport::TabIds(table, cloud, sheet, grid, &error)) return 1;
+      url = SheetImporter::EditUrl(sheet, grid);
+    } else {
+      url = SheetImporter::EditUrl(sheet, grid);
+    }
+    std::printf("%s\n", url.c_str());
     return 0;
   }
   SheetImporter::settings().catalogue = AssetCatalogue::FromAssetsFolder(assets);
-  std::string error;
   bool ok = false;
   if (syncExample) ok = ExampleCloudList::SyncFile(example, sheet, grid, &error);
   else if (table.empty()) args.usage();

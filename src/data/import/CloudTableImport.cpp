@@ -462,6 +462,18 @@ bool ImportFile(std::string_view table, const std::filesystem::path& csvFile, co
 
 bool ImportSheet(std::string_view table, std::string sheetId, std::string gridId,
                  const std::filesystem::path& cloudFile, std::string* error) {
+  if (!TabIds(table, cloudFile, sheetId, gridId, error)) return false;
+  std::string csv;
+  try {
+    csv = SheetImporter::LoadWebClient(sheetId, gridId);
+  } catch (const SheetImportError& e) {
+    return fail(error, e.what());
+  }
+  return ImportText(table, csv, cloudFile, error);
+}
+
+bool TabIds(std::string_view table, const std::filesystem::path& cloudFile, std::string& sheetId, std::string& gridId,
+            std::string* error) {
   const TableKind* kind = kindOf(table);
   if (!kind) return fail(error, notImportable(table));
   if (sheetId.empty() || gridId.empty()) {
@@ -478,13 +490,7 @@ bool ImportSheet(std::string_view table, std::string sheetId, std::string gridId
   if (sheetId.empty() || gridId.empty())
     return fail(error, "no sheet id or grid id to fetch (set SheetId and " + std::string(kind->table.gridIdKey) +
                            " in the asset, or pass them)");
-  std::string csv;
-  try {
-    csv = SheetImporter::LoadWebClient(sheetId, gridId);
-  } catch (const SheetImportError& e) {
-    return fail(error, e.what());
-  }
-  return ImportText(table, csv, cloudFile, error);
+  return true;
 }
 
 std::vector<std::shared_ptr<TowerCloudData>> ReadTowerTable(const Json& cloud, std::string_view table) {

@@ -49,6 +49,12 @@ bool ImportFile(std::string_view table, const std::filesystem::path& csvFile, co
 bool ImportSheet(std::string_view table, std::string sheetId, std::string gridId,
                  const std::filesystem::path& cloudFile, std::string* error);
 
+// The ids of the tab a table is imported from: those given, else the
+// asset's SheetId and the table's grid-id setting. False (with `error`) when
+// either is missing.
+bool TabIds(std::string_view table, const std::filesystem::path& cloudFile, std::string& sheetId, std::string& gridId,
+            std::string* error);
+
 // The tower-level tables ("TowersCloud", "SoldiersCloud") of a cloud-settings
 // object. The game keeps them with the asset but reads its tower stats from
 // the tower databases; bad entries are logged and left out.

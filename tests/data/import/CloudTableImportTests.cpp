@@ -354,6 +354,7 @@ TEST_F(ExampleSyncTest, SyncReplacesTheCharactersWithTheTabsRows) {
   auto list = ExampleCloudList::FromJson(Json::parse(slurp(file)));
   ASSERT_TRUE(list);
   EXPECT_EQ(list->sheetId, "sample sheet");
+  EXPECT_EQ(list->OpenSheet(), server.url("/spreadsheets/d/sample%20sheet/edit#gid=42"));
   ASSERT_EQ(list->characters.size(), 2u);
   const CharacterConfig& mage = list->characters[1];
   EXPECT_EQ(list->characters[0].characterAvatar.name, "hero_knight_idle_0");
