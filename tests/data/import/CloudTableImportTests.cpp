@@ -455,6 +455,10 @@ TEST(MakeTables, ARunAfterAnImportKeepsTheImportedTablesAndTheSheetIds) {
   spit(cloud, edited.dump(1) + "\n");
 
   std::string output;
+  const std::string tampered = slurp(cloud);
+  EXPECT_EQ(makeTables("--check --assets '" + assets.string() + "'", &output), 1) << output;
+  EXPECT_NE(output.find("CloudSettings.json would change"), std::string::npos) << output;
+  EXPECT_EQ(slurp(cloud), tampered);  // a check writes nothing
   ASSERT_EQ(makeTables("--assets '" + assets.string() + "'", &output), 0) << output;
   EXPECT_EQ(slurp(cloud), imported);  // imported enemies, ids and the curves as authored
   EXPECT_EQ(Json::parse(slurp(cloud))["EnemiesCloud"].size(), 2u);
