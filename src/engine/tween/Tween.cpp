@@ -35,6 +35,23 @@ Tween& Tween::setLoops(int loops, LoopType type) {
   return *this;
 }
 
+void Tween::resetBase() {
+  duration_ = 0;
+  delay_ = 0;
+  ease_ = kDefaultEase;
+  loops_ = 1;
+  loopType_ = LoopType::Restart;
+  unscaled_ = false;
+  killed_ = false;
+  completed_ = false;
+  started_ = false;
+  heldBySequence_ = false;
+  target_ = {};
+  elapsed_ = 0;
+  parent_ = nullptr;
+  onComplete_ = nullptr;
+}
+
 double Tween::totalDuration() const {
   if (loops_ < 0) return duration_ > 0 ? kInfinity : delay_;
   return delay_ + static_cast<double>(duration_) * loops_;
@@ -183,6 +200,20 @@ void Sequence::onKilled() {
     }
 }
 
+void Sequence::release() {
+  Tween::release();
+  items_.clear();  // keeps its room for the next sequence made here
+}
+
+void Sequence::reset() {
+  resetBase();
+  ease_ = Ease::Linear;
+  items_.clear();
+  lastStart_ = 0;
+  local_ = -1;
+  loop_ = -1;
+}
+
 void Sequence::render(double local, bool fireCallbacks) {
   const bool backwards = local < local_;
   const size_t n = items_.size();
@@ -259,6 +290,11 @@ Tween* TweenHandle::get() const {
   return m ? m->find(id_) : nullptr;
 }
 
+uint32_t detail::nextTweenKind() {
+  static uint32_t next = 0;
+  return next++;
+}
+
 TweenManager::TweenManager() {
   tweens_.reserve(64);
   World& w = World::current();
@@ -270,22 +306,58 @@ TweenManager::TweenManager() {
 
 TweenManager::~TweenManager() {
   // No callbacks run while the world goes away.
-  for (auto& t : tweens_) t->manager_ = nullptr;
+  for (Slot& s : slots_) s.tween->manager_ = nullptr;
 }
 
-void TweenManager::add(std::unique_ptr<Tween> t) {
-  t->id_ = nextId_++;
-  t->manager_ = this;
-  if (!dynamic_cast<Sequence*>(t.get())) t->ease_ = defaultEase_;
-  byId_[t->id_] = t.get();
-  tweens_.push_back(std::move(t));
+Tween* TweenManager::find(uint64_t id) const {
+  const uint64_t place = id & 0xffffffffu;
+  if (place == 0 || place > slots_.size()) return nullptr;
+  const Slot& s = slots_[place - 1];
+  if (s.uses != static_cast<uint32_t>(id >> 32)) return nullptr;
+  Tween* t = s.tween.get();
+  return t->killed_ ? nullptr : t;
+}
+
+Tween* TweenManager::takeFree(uint32_t kind) {
+  if (kind >= free_.size() || free_[kind].empty()) return nullptr;
+  const uint32_t place = free_[kind].back();
+  free_[kind].pop_back();
+  return slots_[place].tween.get();
+}
+
+Tween& TweenManager::keep(std::unique_ptr<Tween> t, uint32_t kind) {
+  Tween& ref = *t;
+  ref.slot_ = static_cast<uint32_t>(slots_.size());
+  slots_.push_back({std::move(t), 0, kind});
+  return ref;
+}
+
+void TweenManager::add(Tween& t) {
+  Slot& s = slots_[t.slot_];
+  ++s.uses;
+  t.id_ = (static_cast<uint64_t>(s.uses) << 32) | (static_cast<uint64_t>(t.slot_) + 1);
+  t.manager_ = this;
+  ++alive_;
+  tweens_.push_back(&t);
+}
+
+void TweenManager::putBack(Tween& t) {
+  t.release();
+  Slot& s = slots_[t.slot_];
+  // A place whose use count would wrap round is never handed out again, so
+  // an old id can never name a later tween.
+  if (s.uses == std::numeric_limits<uint32_t>::max()) return;
+  if (s.kind >= free_.size()) free_.resize(s.kind + 1);
+  free_[s.kind].push_back(t.slot_);
 }
 
 Sequence& TweenManager::sequence() {
-  auto s = std::make_unique<Sequence>();
-  Sequence& ref = *s;
-  add(std::move(s));
-  return ref;
+  const uint32_t kind = detail::tweenKind<Sequence>();
+  Sequence* s = static_cast<Sequence*>(takeFree(kind));
+  if (s) s->reset();
+  else s = static_cast<Sequence*>(&keep(std::make_unique<Sequence>(), kind));
+  add(*s);
+  return *s;
 }
 
 int TweenManager::killTweensOf(const Object& target, bool complete) { return killTweensOf(target.id(), complete); }
@@ -295,7 +367,7 @@ int TweenManager::killTweensOf(ObjectId target, bool complete) {
   int killed = 0;
   // Index loop: completing runs callbacks, which may add tweens.
   for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-    Tween* t = tweens_[i].get();
+    Tween* t = tweens_[i];
     if (t->killed_ || t->target_ != target) continue;
     // A tween inside a sequence cannot complete on its own.
     t->kill(complete && !t->parent_);
@@ -306,7 +378,7 @@ int TweenManager::killTweensOf(ObjectId target, bool complete) {
 
 void TweenManager::killAll(bool complete) {
   for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-    Tween* t = tweens_[i].get();
+    Tween* t = tweens_[i];
     if (!t->killed_ && !t->parent_) t->kill(complete);
   }
   for (size_t i = 0, n = tweens_.size(); i < n; ++i) tweens_[i]->kill(false);
@@ -315,7 +387,7 @@ void TweenManager::killAll(bool complete) {
 void TweenManager::update(float realDelta, float scaledDelta) {
   // Tweens made during this walk (by callbacks) start next frame.
   for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-    Tween* t = tweens_[i].get();
+    Tween* t = tweens_[i];
     if (t->killed_ || t->parent_) continue;
     t->advance(realDelta, scaledDelta);
   }
@@ -326,7 +398,15 @@ void TweenManager::sweep() {
   if (!anyKilled_) return;
   anyKilled_ = false;
   // A sequence's tweens stay until the sequence itself has died.
-  std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->killed_ && !t->heldBySequence_; });
+  size_t kept = 0;
+  for (Tween* t : tweens_) {
+    if (t->killed_ && !t->heldBySequence_) dead_.push_back(t);
+    else tweens_[kept++] = t;
+  }
+  tweens_.resize(kept);
+  // Released only now: what a callback captured may make tweens as it goes.
+  for (Tween* t : dead_) putBack(*t);
+  dead_.clear();
 }
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,8 @@ class TweenManager;
 // TweenManager; keep a TweenHandle to reach one later. A tween starts on the
 // first frame after it was made, reads its start value when its delay is over
 // and dies when it completes, when it is killed or when its target is gone.
+// The manager reuses the memory of dead tweens for new ones, so a reference
+// to a tween is good only while it lives; a handle reads empty once it died.
 class Tween {
  public:
   virtual ~Tween() = default;
@@ -75,6 +76,11 @@ class Tween {
   // Rewinds to the start values (only when started).
   virtual void rewind() = 0;
   virtual void onKilled() {}
+  // Drops what the tween holds (callbacks and what they capture) when it is
+  // put back for reuse.
+  virtual void release() { onComplete_ = nullptr; }
+  // Every setting and state back to a new tween's (id and manager kept).
+  void resetBase();
   bool targetGone() const;
   // Loop index and fraction of a loop at `t`; false while the delay runs.
   bool locate(double t, int& loop, float& fraction) const;
@@ -98,6 +104,7 @@ class Tween {
 
  private:
   friend class TweenManager;
+  uint32_t slot_ = 0;  // its place in the manager
   friend class Sequence;
   // Advances a free-standing tween by one frame.
   void advance(float realDelta, float scaledDelta);
@@ -137,9 +144,8 @@ class Tweener final : public Tween {
  public:
   using Getter = std::function<V()>;
   using Setter = std::function<void(V)>;
-  Tweener(Getter getter, Setter setter, V end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
-    duration_ = duration > 0 ? duration : 0;
+  Tweener(Getter getter, Setter setter, V end, float duration) {
+    reset(std::move(getter), std::move(setter), end, duration);
   }
   ENG_TWEEN_SETTERS(Tweener)
 
@@ -181,8 +187,27 @@ class Tweener final : public Tween {
   void rewind() override {
     if (started_ && setter_ && !targetGone()) setter_(start_);
   }
+  void release() override {
+    Tween::release();
+    getter_ = nullptr;
+    setter_ = nullptr;
+  }
 
  private:
+  friend class TweenManager;
+  // Makes this a new tween (the manager's reuse of a dead one).
+  void reset(Getter getter, Setter setter, V end, float duration) {
+    resetBase();
+    getter_ = std::move(getter);
+    setter_ = std::move(setter);
+    start_ = V{};
+    end_ = end;
+    resolvedEnd_ = V{};
+    fixedStart_ = false;
+    relative_ = false;
+    shortest_ = false;
+    duration_ = duration > 0 ? duration : 0;
+  }
   void startUp() {
     started_ = true;
     if (!fixedStart_ && getter_) start_ = getter_();
@@ -235,9 +260,11 @@ class Sequence final : public Tween {
   void goTo(double t) override;
   void rewind() override;
   void onKilled() override;
+  void release() override;
 
  private:
   friend class TweenManager;
+  void reset();
   struct Item {
     Tween* tween = nullptr;  // or a callback
     std::function<void()> callback;
@@ -276,8 +303,25 @@ class TweenHandle {
   uint64_t id_ = 0;
 };
 
+namespace detail {
+uint32_t nextTweenKind();
+// A small number for each kind of tween, naming the list its dead ones wait
+// in for reuse.
+template <class T>
+uint32_t tweenKind() {
+  static const uint32_t kind = nextTweenKind();
+  return kind;
+}
+}  // namespace detail
+
 // The world's tweens, advanced once a frame after the components' update.
 // Made on first use through World::service<TweenManager>().
+//
+// Dead tweens are kept and handed out again for new tweens of their kind, so
+// a game that keeps making short tweens (a walker's move to each waypoint)
+// allocates nothing once it has had as many at once as it needs. An id is
+// the tween's place and that place's use count: a handle kept from an
+// earlier use of the place reads empty, never the tween living there now.
 class TweenManager {
  public:
   TweenManager();
@@ -287,10 +331,13 @@ class TweenManager {
 
   template <class V>
   Tweener<V>& to(typename Tweener<V>::Getter getter, typename Tweener<V>::Setter setter, V end, float duration) {
-    auto t = std::make_unique<Tweener<V>>(std::move(getter), std::move(setter), end, duration);
-    Tweener<V>& ref = *t;
-    add(std::move(t));
-    return ref;
+    const uint32_t kind = detail::tweenKind<Tweener<V>>();
+    Tweener<V>* t = static_cast<Tweener<V>*>(takeFree(kind));
+    if (t) t->reset(std::move(getter), std::move(setter), end, duration);
+    else t = static_cast<Tweener<V>*>(&keep(std::make_unique<Tweener<V>>(std::move(getter), std::move(setter), end, duration), kind));
+    t->ease_ = defaultEase_;
+    add(*t);
+    return *t;
   }
   Sequence& sequence();
 
@@ -304,25 +351,37 @@ class TweenManager {
   int killTweensOf(ObjectId target, bool complete = false);
   void killAll(bool complete = false);
   // Tweens alive and not yet swept away (those inside sequences included).
-  size_t activeCount() const { return byId_.size(); }
-  Tween* find(uint64_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
-  }
+  size_t activeCount() const { return alive_; }
+  // Tweens made so far, living or waiting for reuse.
+  size_t capacity() const { return slots_.size(); }
+  // The living tween with this id, or null.
+  Tween* find(uint64_t id) const;
 
   // One frame: every free-standing tween advances by the frame's scaled or
-  // real delta; dead tweens are freed. Called by the world's Update phase.
+  // real delta; dead tweens are put back for reuse. Called by the world's
+  // Update phase.
   void update(float realDelta, float scaledDelta);
 
  private:
   friend class Tween;
-  void add(std::unique_ptr<Tween> t);
-  void forget(Tween& t) { byId_.erase(t.id_); }
+  struct Slot {
+    std::unique_ptr<Tween> tween;
+    uint32_t uses = 0;  // the high half of the ids handed out from here
+    uint32_t kind = 0;
+  };
+  // A dead tween of this kind to make anew, or null.
+  Tween* takeFree(uint32_t kind);
+  Tween& keep(std::unique_ptr<Tween> t, uint32_t kind);
+  void add(Tween& t);
+  void forget(Tween&) { --alive_; }
   void sweep();
+  void putBack(Tween& t);
 
-  std::vector<std::unique_ptr<Tween>> tweens_;
-  std::unordered_map<uint64_t, Tween*> byId_;
-  uint64_t nextId_ = 1;
+  std::vector<Slot> slots_;
+  std::vector<std::vector<uint32_t>> free_;  // by kind: places of dead tweens
+  std::vector<Tween*> tweens_;               // not yet swept, in the order made
+  std::vector<Tween*> dead_;                 // scratch of the sweep
+  size_t alive_ = 0;
   Ease defaultEase_ = kDefaultEase;
   bool anyKilled_ = false;
 };

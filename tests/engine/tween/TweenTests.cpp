@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -341,6 +343,111 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweensMidFrame) {
   run(2);
   EXPECT_FLOAT_EQ(b.position().x, bx);
   EXPECT_FLOAT_EQ(a.position().y, 3);
+}
+
+// ---------------------------------------------------------------- reuse
+
+TEST_F(TweenTest, DeadTweensAreReusedAndOldHandlesNeverReachTheNewOnes) {
+  auto& a = make("a");
+  auto& b = make("b");
+  eng::Tweener<Vec3>* first = &eng::tween::move(a, {1, 0, 0}, 0.1f);
+  eng::TweenHandle old = *first;
+  eng::Tweener<float>* other = &eng::tween::moveX(b, 1, 0.1f);  // another kind: not shared
+  run(2);
+  EXPECT_FALSE(old.isActive());
+  // The same memory, a new id: the old handle stays empty and cannot kill it.
+  eng::Tweener<Vec3>& second = eng::tween::move(b, {0, 5, 0}, 1);
+  EXPECT_EQ(&second, first);
+  EXPECT_NE(second.id(), old.id());
+  EXPECT_EQ(old.get(), nullptr);
+  old.kill(true);
+  EXPECT_TRUE(eng::TweenHandle(second).isActive());
+  EXPECT_FLOAT_EQ(b.position().y, 0);
+  // A killed tween's place goes back too, once swept.
+  eng::TweenHandle h = second;
+  h.kill();
+  EXPECT_EQ(eng::tweens().activeCount(), 0u);
+  run(1);
+  EXPECT_EQ(&eng::tween::moveX(a, 3, 1), other);
+  EXPECT_EQ(h.get(), nullptr);
+  EXPECT_EQ(eng::tweens().capacity(), 2u);
+}
+
+TEST_F(TweenTest, AReusedTweenStartsAsANewOne) {
+  auto& t = make();
+  auto& gone = world.createObject("gone");
+  int oldCompletions = 0;
+  eng::tween::localMove(t, {1, 0, 0}, 0.5f)
+      .setEase(Ease::InBack)
+      .setDelay(0.3f)
+      .setLoops(-1, LoopType::Incremental)
+      .setUnscaled()
+      .setRelative()
+      .setTarget(gone)
+      .from({5, 0, 0})
+      .onComplete([&] { ++oldCompletions; });
+  eng::tween::killAll();
+  run(1);
+  t.setLocalPosition({1, 0, 0});
+  world.setTimeScale(0.5f);
+  bool done = false;
+  auto& fresh = eng::tween::localMove(t, {3, 0, 0}, 0.2f).onComplete([&] { done = true; });
+  EXPECT_EQ(fresh.delay(), 0);
+  EXPECT_EQ(fresh.loops(), 1);
+  EXPECT_EQ(fresh.ease(), eng::kDefaultEase);
+  EXPECT_FALSE(fresh.unscaled());
+  EXPECT_EQ(fresh.target(), t.id());  // its own target, not the old one
+  // 0.1 s of game time: half way (out-quad 0.75) from where it stood to 3,
+  // not from 5 and not by 3 more.
+  run(2);
+  EXPECT_NEAR(t.localPosition().x, 2.5f, 1e-4);
+  world.destroy(&gone);
+  run(3);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 3);
+  EXPECT_EQ(oldCompletions, 0);
+  // A sequence made again in a dead one's place holds none of its old items.
+  int oldCalls = 0, calls = 0;
+  eng::Sequence* s1 = &eng::tween::sequence().appendCallback([&] { ++oldCalls; }).appendInterval(1);
+  s1->kill();
+  run(1);
+  auto& s2 = eng::tween::sequence().appendCallback([&] { ++calls; });
+  EXPECT_EQ(&s2, s1);
+  EXPECT_EQ(s2.size(), 1u);
+  EXPECT_EQ(s2.ease(), Ease::Linear);
+  run(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(oldCalls, 0);
+}
+
+TEST_F(TweenTest, ADeadTweenLetsGoOfWhatItsCallbacksHeld) {
+  auto& t = make();
+  auto held = std::make_shared<int>(0);
+  eng::tween::to<float>([held] { return static_cast<float>(*held); }, [held](float) {}, 1, 0.2f)
+      .onComplete([held] {});
+  eng::tween::moveX(t, 1, 5).onComplete([held] {});
+  eng::tween::sequence().appendCallback([held] {}).appendInterval(5);
+  EXPECT_EQ(held.use_count(), 6);
+  run(3);  // the first one completed: its callbacks are gone
+  EXPECT_EQ(held.use_count(), 3);
+  eng::tween::killAll();
+  run(1);
+  EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(TweenTest, AWalkerMovingPointToPointKeepsReusingTheSameFewTweens) {
+  // Each leg starts from the last one's completion, as a walker's do.
+  auto& t = make();
+  int legs = 0;
+  std::function<void()> next = [&] {
+    ++legs;
+    eng::tween::move(t, {static_cast<float>(legs), 0, 0}, 0.1f).setEase(Ease::Linear).onComplete([&] { next(); });
+  };
+  next();
+  run(200);
+  EXPECT_GE(legs, 100);
+  EXPECT_NEAR(t.position().x, static_cast<float>(legs - 1), 1e-3);
+  EXPECT_LE(eng::tweens().capacity(), 2u);
 }
 
 // ---------------------------------------------------------------- sequences
