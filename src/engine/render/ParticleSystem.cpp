@@ -48,12 +48,27 @@ void ParticleSystem::emit(int count) {
     Particle p;
     float r = radius > 0 ? radius * std::sqrt(random01()) : 0;
     p.position = origin.xy() + dir * r;
-    p.velocity = dir * startSpeed;
-    p.life = startLifetime > 1e-4f ? startLifetime : 1e-4f;
+    const float speed = startSpeedMax > startSpeed ? startSpeed + (startSpeedMax - startSpeed) * random01() : startSpeed;
+    const float life =
+        startLifetimeMax > startLifetime ? startLifetime + (startLifetimeMax - startLifetime) * random01() : startLifetime;
+    p.velocity = dir * speed;
+    p.life = life > 1e-4f ? life : 1e-4f;
     p.z = origin.z;
     particles_.push_back(p);
   }
   stoppedPending_ = true;
+}
+
+int ParticleSystem::getParticles(Particle* out, int capacity) const {
+  const int n = std::min(capacity, static_cast<int>(particles_.size()));
+  if (n <= 0) return 0;
+  std::copy_n(particles_.begin(), n, out);
+  return n;
+}
+
+void ParticleSystem::setParticles(const Particle* in, int count) {
+  const int n = std::min(count, static_cast<int>(particles_.size()));
+  if (n > 0) std::copy_n(in, n, particles_.begin());
 }
 
 void ParticleSystem::simulate(float dt) {

@@ -18,6 +18,13 @@ class ParticleSystem : public RendererComponent {
     float time = 0;
     int count = 0;
   };
+  // One live particle, in world space.
+  struct Particle {
+    Vec2 position, velocity;
+    float age = 0, life = 1;  // seconds lived, and its whole life
+    float z = 0;
+    float remainingLifetime() const { return life - age; }
+  };
 
   std::string spriteName = "particle_dot";
   float duration = 1.0f;
@@ -25,6 +32,10 @@ class ParticleSystem : public RendererComponent {
   bool playOnAwake = true;
   float startLifetime = 1.0f;
   float startSpeed = 2.0f;
+  // Above the plain value: each particle draws its start lifetime (speed)
+  // uniformly between the plain value and this one.
+  float startLifetimeMax = 0;
+  float startSpeedMax = 0;
   float startSize = 0.2f;  // world units
   float endSize = 0.2f;
   Color startColor = Color::white();
@@ -53,17 +64,16 @@ class ParticleSystem : public RendererComponent {
   // Seconds into the current cycle.
   float time() const { return time_; }
   void setSeed(uint32_t seed) { rng_ = seed ? seed : 1; }
+  // Copies up to `capacity` live particles into `out`; returns how many.
+  int getParticles(Particle* out, int capacity) const;
+  // Writes back the first `count` live particles (as read, perhaps changed).
+  void setParticles(const Particle* in, int count);
 
   void onEnable() override;
   void update() override;
   void draw(RenderContext& ctx) override;
 
  private:
-  struct Particle {
-    Vec2 position, velocity;
-    float age = 0, life = 1;
-    float z = 0;
-  };
   float random01();
   void simulate(float dt);
 

@@ -17,6 +17,7 @@ struct BattleManager::Query {
   eng::Vec2 point;
   const HeathObject* main = nullptr;
   const std::vector<std::string>* hidden = nullptr;
+  const std::vector<eng::Handle<HeathObject>>* hiddenUnits = nullptr;
   bool ellipse = false;
   float rangeX = 0, rangeY = 0;
   bool circle = false;
@@ -114,6 +115,9 @@ bool BattleManager::passes(const HeathObject& heath, const Query& q) const {
   if (q.hidden && !q.hidden->empty() &&
       std::find(q.hidden->begin(), q.hidden->end(), unit->IDObject) != q.hidden->end())
     return false;
+  if (q.hiddenUnits && std::any_of(q.hiddenUnits->begin(), q.hiddenUnits->end(),
+                                   [&](const eng::Handle<HeathObject>& h) { return h.id() == heath.id(); }))
+    return false;
   if (const MoveObject* move = unit->Movement.get()) {
     const auto& types = *q.movingTypes;
     if (std::find(types.begin(), types.end(), move->movingType) == types.end()) return false;
@@ -173,6 +177,20 @@ HeathObject* BattleManager::GetHeathObjectNearlyRange(uint8_t team, const std::v
   q.movingTypes = &movingTypes;
   q.point = point;
   q.hidden = &hidden;
+  q.ellipse = true;
+  q.rangeX = rangeX;
+  q.rangeY = rangeY;
+  return nearest(q);
+}
+
+HeathObject* BattleManager::GetHeathObjectNearlyRange(uint8_t team, const std::vector<MovingType>& movingTypes,
+                                                      eng::Vec2 point, float rangeX, float rangeY,
+                                                      const std::vector<eng::Handle<HeathObject>>& hidden) const {
+  Query q;
+  q.team = team;
+  q.movingTypes = &movingTypes;
+  q.point = point;
+  q.hiddenUnits = &hidden;
   q.ellipse = true;
   q.rangeX = rangeX;
   q.rangeY = rangeY;

@@ -57,6 +57,11 @@ class BattleManager : public eng::Component {
   // an empty list the asker itself may be returned).
   HeathObject* GetHeathObjectNearlyRange(uint8_t team, const std::vector<MovingType>& movingTypes, eng::Vec2 point,
                                          float rangeX, float rangeY, const std::vector<std::string>& hidden) const;
+  // The same, leaving out the listed units themselves (for units that carry
+  // no id: the player's side has none).
+  HeathObject* GetHeathObjectNearlyRange(uint8_t team, const std::vector<MovingType>& movingTypes, eng::Vec2 point,
+                                         float rangeX, float rangeY,
+                                         const std::vector<eng::Handle<HeathObject>>& hidden) const;
   // Every matching unit within `range` of `point` (boundary included), in
   // registration order.
   std::vector<HeathObject*> GetHeathObjectsNearly(uint8_t team, const std::vector<MovingType>& movingTypes,
