@@ -10,6 +10,7 @@
 
 #include "battle/CollectionManager.h"
 #include "data/VardelCloudSetting.h"
+#include "foundation/ExtensionMethods.h"
 #include "units/UnitFixture.h"
 #include "units/combat/PerkManager.h"
 #include "units/effects/BuffEffects.h"
