@@ -14,7 +14,9 @@ class BaseData {
   // A field-by-field copy of the most derived kind; per-level stats are
   // worked on copies, never on the authored record.
   virtual std::shared_ptr<BaseData> Clone() const { return std::make_shared<BaseData>(*this); }
-  virtual void Read(ContentReader& r) { r.field("maxHp", maxHp).field("speedMovement", speedMovement); }
+  virtual void Read(ContentReader& r) {
+    r.field("maxHp", maxHp, bounds::kHitPoints).field("speedMovement", speedMovement, bounds::kSpeed);
+  }
 };
 
 class AttackData : public BaseData {
@@ -27,7 +29,10 @@ class AttackData : public BaseData {
   std::shared_ptr<BaseData> Clone() const override { return std::make_shared<AttackData>(*this); }
   void Read(ContentReader& r) override {
     BaseData::Read(r);
-    r.field("damage", damage).field("range", range).field("rangeExtent", rangeExtent).field("timeAttack", timeAttack);
+    r.field("damage", damage, bounds::kDamage)
+        .field("range", range, bounds::kRange)
+        .field("rangeExtent", rangeExtent, bounds::kRange)
+        .field("timeAttack", timeAttack, bounds::kSeconds);
   }
 };
 

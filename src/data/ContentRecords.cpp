@@ -13,6 +13,13 @@
 
 // ---- Definitions
 
+namespace {
+constexpr Bounds kSkillCharges{0, 100};
+constexpr Bounds kHeroLevelCap{1, 1000};
+constexpr Bounds kQuestDays{-1, 3650};  // -1 never resets
+constexpr Bounds kQuestStage{1, 1000};
+}  // namespace
+
 bool HeroCloudData::unlocked() const {
   return (unlockAwake && GameDatas::StageCurrent() >= stageOpen) || GameDatas::IsUnlockedHero(heroID);
 }
@@ -20,22 +27,22 @@ bool HeroCloudData::unlocked() const {
 void HeroCloudData::Read(ContentReader& r) {
   UnitCloudData::Read(r);
   r.field("heroID", heroID)
-      .field("timeReborn", timeReborn)
-      .field("timeLoadMainSkill", timeLoadMainSkill)
-      .field("stackSkill", stackSkill)
-      .field("damageSkill", damageSkill)
+      .field("timeReborn", timeReborn, bounds::kSeconds)
+      .field("timeLoadMainSkill", timeLoadMainSkill, bounds::kSeconds)
+      .field("stackSkill", stackSkill, kSkillCharges)
+      .field("damageSkill", damageSkill, bounds::kDamage)
       .field("IconSkill", IconSkill)
-      .field("AmountSkin", AmountSkin)
+      .field("AmountSkin", AmountSkin, bounds::kCount)
       .field("Playable", Playable)
       .field("PassiveLvs", PassiveLvs)
       .field("unlockAwake", unlockAwake)
-      .field("stageOpen", stageOpen)
-      .field("levelMax", levelMax)
-      .field("levelToUnlockIntrinsic", levelToUnlockIntrinsic)
+      .field("stageOpen", stageOpen, bounds::kStage)
+      .field("levelMax", levelMax, kHeroLevelCap)
+      .field("levelToUnlockIntrinsic", levelToUnlockIntrinsic, bounds::kLevel)
       .field("iconIntrinsics", iconIntrinsics)
       .field("largeImages", largeImages)
-      .field("priceUnlock", priceUnlock)
-      .field("priceUnlockSkins", priceUnlockSkins)
+      .field("priceUnlock", priceUnlock, bounds::kPrice)
+      .field("priceUnlockSkins", priceUnlockSkins, bounds::kPrice)
       .field("sources", sources)
       .field("sourcesBot", sourcesBot);
   UpgradeBase = ReadPerkDatas(r, "UpgradeBase");
@@ -51,9 +58,9 @@ void PetDatabase::Read(ContentReader& r) {
       .field("petName", petName)
       .field("largeImage", largeImage)
       .field("source", source)
-      .field("order", order)
-      .field("priceUnlock", priceUnlock)
-      .field("stageRequire", stageRequire)
+      .field("order", order, bounds::kOrder)
+      .field("priceUnlock", priceUnlock, bounds::kPrice)
+      .field("stageRequire", stageRequire, bounds::kStage)
       .field("unlockAwake", unlockAwake);
   data = ReadPetStats(r, "data", petID);
 }
@@ -144,7 +151,7 @@ std::vector<GiftPack> ReadGiftPacks(const ContentReader& owner, std::string_view
       eng::log::error("{}: a gift pack without a readable gift; left out", source);
       continue;
     }
-    r.field("count", pack.count);
+    r.field("count", pack.count, bounds::kCount);
     packs.push_back(std::move(pack));
   }
   return packs;
@@ -174,7 +181,10 @@ void RewardsDefeat::Read(ContentReader& r) {
 // ---- Quests
 
 void QuestData::Read(ContentReader& r) {
-  r.field("name", name).field("questType", questType).field("max", max).field("duration", duration);
+  r.field("name", name)
+      .field("questType", questType)
+      .field("max", max, bounds::kCount)
+      .field("duration", duration, kQuestDays);
   giftPacks = ReadGiftPacks(r, "giftPacks");
 }
 
@@ -185,7 +195,7 @@ std::shared_ptr<QuestData> QuestData::Read(const Json& object, const std::string
 
 void Quest3StarStageData::Read(ContentReader& r) {
   QuestData::Read(r);
-  r.field("stage", stage).field("gameLevel", gameLevel);
+  r.field("stage", stage, kQuestStage).field("gameLevel", gameLevel);
 }
 int Quest3StarStageData::current() const { return GameDatas::GetStarsStage(stage, gameLevel); }
 

@@ -8,6 +8,13 @@
 #include "engine/core/Assets.h"
 #include "foundation/FoundationServices.h"
 
+namespace {
+constexpr Bounds kLivesTaken{0, 1000};
+constexpr Bounds kWaveCount{0, 1000};
+constexpr Bounds kEnemiesInWave{0, 100000};
+constexpr Bounds kShare{0, 100};  // percent
+}  // namespace
+
 void EnemyData::FixRange() { range = std::max(range, 0.8f); }
 
 void EnemyData::CaculatePrice() {
@@ -23,9 +30,9 @@ void EnemyDatabase::Read(ContentReader& r) {
       .field("enemyDescribe", enemyDescribe)
       .field("source", source)
       .field("smallIcon", smallIcon)
-      .field("countLife", countLife)
+      .field("countLife", countLife, kLivesTaken)
       .field("boss", boss)
-      .field("timeSpawn", timeSpawn);
+      .field("timeSpawn", timeSpawn, bounds::kSeconds);
   data = ReadStats<EnemyData>(r, "data");
 }
 
@@ -71,13 +78,13 @@ int DataSpawnEnemyPropertyCreator::GetEnemyCountInWave(EnemyID enemyID, int wave
 void DataSpawnEnemyPropertyCreator::Read(ContentReader& r) {
   r.field("name", name)
       .field("enemyDatabases", enemyDatabases)
-      .field("enemyDatabasesCount", enemyDatabasesCount)
-      .field("percent", percent)
-      .field("maxWave", maxWave)
-      .field("maxEnemiesInWave", maxEnemiesInWave)
-      .field("distanceRow", distanceRow);
+      .field("enemyDatabasesCount", enemyDatabasesCount, kWaveCount)
+      .field("percent", percent, kShare)
+      .field("maxWave", maxWave, kWaveCount)
+      .field("maxEnemiesInWave", maxEnemiesInWave, kEnemiesInWave)
+      .field("distanceRow", distanceRow, bounds::kRange);
   std::vector<float> group;
-  r.field("timeGroup", group);
+  r.field("timeGroup", group, bounds::kSeconds);
   if (group.size() == 2) timeGroup = {group[0], group[1]};
   else if (r.member("timeGroup")) eng::log::error("{}: \"timeGroup\" needs two numbers; using (2, 4)", r.source());
   listEnemyIDs.clear();

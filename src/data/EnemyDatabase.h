@@ -20,7 +20,7 @@ class EnemyData : public AttackData {
   std::shared_ptr<BaseData> Clone() const override { return std::make_shared<EnemyData>(*this); }
   void Read(ContentReader& r) override {
     AttackData::Read(r);
-    r.field("price", price);
+    r.field("price", price, bounds::kPrice);
   }
 };
 

@@ -22,7 +22,9 @@ class Gift : public DataAsset {
   virtual std::string GetGiftType() const { return name; }
   virtual std::string GetDescribe() const { return {}; }
   virtual std::string GetName() const { return {}; }
-  virtual void Read(ContentReader& r) { r.field("name", name).field("count", count).field("templates", templates); }
+  virtual void Read(ContentReader& r) { 
+    r.field("name", name).field("count", count, bounds::kCount).field("templates", templates);
+  }
 
   // A copy whose count can change without touching the authored gift.
   std::shared_ptr<Gift> CloneGift() const { return Clone(); }

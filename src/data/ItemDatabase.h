@@ -24,6 +24,10 @@ class ItemDatabase : public DataAsset {
   std::string describe() const;
 
   virtual void Read(ContentReader& r) {
-    r.field("name", name).field("itemID", itemID).field("itemName", itemName).field("maxUsed", maxUsed).field("timeLoad", timeLoad);
+    r.field("name", name)
+        .field("itemID", itemID)
+        .field("itemName", itemName)
+        .field("maxUsed", maxUsed, bounds::kCount)
+        .field("timeLoad", timeLoad, bounds::kSeconds);
   }
 };

@@ -29,7 +29,10 @@ void LevelProgress::UpdateData(const RawLevelProgress& rawLevel) {
 }
 
 void LevelProgress::Read(ContentReader& r) {
-  r.field("name", name).field("Level", Level).field("Note", Note).field("Val", Val);
+  r.field("name", name)
+      .field("Level", Level, bounds::kStage)  // 0: a default curve
+      .field("Note", Note, Bounds{0, 1})
+      .field("Val", Val, bounds::kFactor);
   if (Note.size() != Val.size())
     eng::log::error("{}: {} points but {} values; missing values read as 0", r.source(), Note.size(), Val.size());
 }

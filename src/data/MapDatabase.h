@@ -19,6 +19,9 @@ class MapDatabase : public DataAsset {
   virtual std::vector<std::pair<std::string, bool>> GetMissionDatas() const;
 
   virtual void Read(ContentReader& r) {
-    r.field("name", name).field("stage", stage).field("mapSource", mapSource).field("backgroundPreview", backgroundPreview);
+    r.field("name", name)
+        .field("stage", stage, Bounds{1, 1000})
+        .field("mapSource", mapSource)
+        .field("backgroundPreview", backgroundPreview);
   }
 };

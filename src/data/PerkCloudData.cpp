@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -58,9 +60,50 @@ constexpr const char* kFailedGet = "Failed Get Float Data: ";
 
 std::string green(const std::string& number) { return "<color=#00FF00FF>" + number + "</color>"; }
 
+// The sane values of a parameter, by what the battle does with it. A
+// duration of 0 or less is an instant effect and a target count of -1 means
+// every target in reach.
+Bounds parameterBounds(ParameterPerk parameter) {
+  switch (parameter) {
+    case ParameterPerk::Damage:
+    case ParameterPerk::DamageSkill: return bounds::kDamage;
+    case ParameterPerk::GoldEarn: return bounds::kPrice;
+    case ParameterPerk::HP:
+    case ParameterPerk::RestoreHp:
+    case ParameterPerk::RegenHp: return bounds::kHitPoints;
+    case ParameterPerk::RangeAOE: return bounds::kRange;
+    case ParameterPerk::ReloadRate:
+    case ParameterPerk::GapRate: return bounds::kSeconds;
+    case ParameterPerk::DurationLife:
+    case ParameterPerk::DurationEffect: return bounds::kInstantOrSeconds;
+    case ParameterPerk::Quantity: return Bounds{0, 1000};
+    case ParameterPerk::Targets: return Bounds{-1, 1000};
+    case ParameterPerk::CDR: return Bounds{0, 1};  // a share of the cooldown taken off
+    default: return bounds::kFactor;               // ratios and multipliers
+  }
+}
+
+// Bounds of a value added per level: it may also lower the value, by as much.
+Bounds incrementBounds(Bounds b) { return {std::min(b.lo, -b.hi), b.hi}; }
+
+// The number a value table entry holds, written as a number or as its text.
+std::optional<double> numberIn(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (!value.is_string()) return std::nullopt;
+  std::string_view t = trimmed(value.get_ref<const std::string&>());
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  double d = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::general);
+  if (t.empty() || end != t.data() + t.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+  if (ec != std::errc()) return std::nullopt;
+  return d;
+}
+
 // An authored value table: an object of "Parameter": value, each value typed
-// as its text would be in the sheet (5 an int, 5.0 a float, true a bool).
-PerkDatas readPerkDatas(const ContentReader& owner, std::string_view key) {
+// as its text would be in the sheet (5 an int, 5.0 a float, true a bool). A
+// number outside its parameter's bounds is logged and left out.
+PerkDatas readPerkDatas(const ContentReader& owner, std::string_view key, bool increments) {
   PerkDatas datas;
   const Json* table = owner.member(key);
   if (!table) return datas;
@@ -71,6 +114,21 @@ PerkDatas readPerkDatas(const ContentReader& owner, std::string_view key) {
   }
   Dictionary<std::string, std::string> configs;
   for (const auto& [name, value] : table->items()) {
+    if (std::optional<double> number = numberIn(value)) {
+      std::optional<ParameterPerk> parameter;
+      try {
+        parameter = ExtensionMethods::ToEnum<ParameterPerk>(name);
+      } catch (const EnumParseError&) {
+      }
+      if (parameter) {
+        Bounds range = parameterBounds(*parameter);
+        if (increments) range = incrementBounds(range);
+        if (!range.contains(*number)) {
+          eng::log::error("{}: \"{}\" is {}, not {}; left out", source, name, JsonParse::dump(value), range.text());
+          continue;
+        }
+      }
+    }
     if (value.is_string()) configs.add(name, value.get<std::string>());
     else if (value.is_number() || value.is_boolean()) configs.add(name, value.dump());
     else eng::log::error("{}: \"{}\" is not a number, bool or text; left out", source, name);
@@ -181,11 +239,11 @@ void PerkCloudData::Read(ContentReader& r) {
       .field("VisualName", VisualName)
       .field("Describe", Describe)
       .field("isPeakCanEarn", isPeakCanEarn)
-      .field("LevelMax", LevelMax)
-      .field("Weight", Weight);
-  ValueBase = readPerkDatas(r, "ValueBase");
-  ValueLevel = readPerkDatas(r, "ValueLevel");
-  ValueUpgrade = readPerkDatas(r, "ValueUpgrade");
+      .field("LevelMax", LevelMax, Bounds{0, 100})
+      .field("Weight", Weight, bounds::kWeight);
+  ValueBase = readPerkDatas(r, "ValueBase", false);
+  ValueLevel = readPerkDatas(r, "ValueLevel", true);
+  ValueUpgrade = readPerkDatas(r, "ValueUpgrade", false);
 }
 
 // ---- Config caches
@@ -235,4 +293,4 @@ bool ConfigTypeValue::GetBoolCached(const std::string& key, const std::string& v
   return cache.get(key, val, [](const std::string& v) { return require<bool>(v, parseBool, "true or false"); });
 }
 
-PerkDatas ReadPerkDatas(const ContentReader& owner, std::string_view key) { return readPerkDatas(owner, key); }
+PerkDatas ReadPerkDatas(const ContentReader& owner, std::string_view key) { return readPerkDatas(owner, key, false); }

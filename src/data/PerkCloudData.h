@@ -44,7 +44,8 @@ class PerkDatas {
 };
 
 // The value table authored as an object under `key` ("Damage": 5, ...); none
-// when absent, bad entries logged and left out.
+// when absent, bad entries (numbers outside their parameter's sane range
+// among them) logged and left out.
 PerkDatas ReadPerkDatas(const ContentReader& owner, std::string_view key);
 
 // A perk's spreadsheet row (authoring time). Value cells hold one

@@ -12,7 +12,7 @@ class PetData : public AttackData {
   std::shared_ptr<BaseData> Clone() const override { return std::make_shared<PetData>(*this); }
   void Read(ContentReader& r) override {
     AttackData::Read(r);
-    r.field("timeReborn", timeReborn);
+    r.field("timeReborn", timeReborn, bounds::kSeconds);
   }
 };
 
@@ -28,7 +28,7 @@ class BoxerData : public PetDataOf<BoxerData> {
   float timeBuffDamage = 15;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("timeBuffDamage", timeBuffDamage);
+    r.field("timeBuffDamage", timeBuffDamage, bounds::kSeconds);
   }
 };
 class BuddyData : public PetDataOf<BuddyData> {
@@ -36,7 +36,7 @@ class BuddyData : public PetDataOf<BuddyData> {
   float damageBurn = 0, timeBurn = 0;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("damageBurn", damageBurn).field("timeBurn", timeBurn);
+    r.field("damageBurn", damageBurn, bounds::kDamage).field("timeBurn", timeBurn, bounds::kSeconds);
   }
 };
 class BunnyData : public PetDataOf<BunnyData> {
@@ -44,7 +44,7 @@ class BunnyData : public PetDataOf<BunnyData> {
   float xSpeedMovement = 1.5f;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("xSpeedMovement", xSpeedMovement);
+    r.field("xSpeedMovement", xSpeedMovement, bounds::kFactor);
   }
 };
 class DuckyData : public PetDataOf<DuckyData> {
@@ -52,7 +52,8 @@ class DuckyData : public PetDataOf<DuckyData> {
   float percentageIntrinsic = 0, timeBallIntrinsic = 0;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("percentageIntrinsic", percentageIntrinsic).field("timeBallIntrinsic", timeBallIntrinsic);
+    r.field("percentageIntrinsic", percentageIntrinsic, bounds::kFactor)
+        .field("timeBallIntrinsic", timeBallIntrinsic, bounds::kSeconds);
   }
 };
 class FrozenData : public PetDataOf<FrozenData> {
@@ -60,7 +61,7 @@ class FrozenData : public PetDataOf<FrozenData> {
   float timeFreeze = 1;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("timeFreeze", timeFreeze);
+    r.field("timeFreeze", timeFreeze, bounds::kSeconds);
   }
 };
 class GobestData : public PetDataOf<GobestData> {
@@ -68,7 +69,7 @@ class GobestData : public PetDataOf<GobestData> {
   float hpIncreaseIntrinsic = 0;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("hpIncreaseIntrinsic", hpIncreaseIntrinsic);
+    r.field("hpIncreaseIntrinsic", hpIncreaseIntrinsic, bounds::kFactor);
   }
 };
 class ServantData : public PetDataOf<ServantData> {
@@ -77,7 +78,8 @@ class ServantData : public PetDataOf<ServantData> {
   int goldProduction = 50;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("timeGoldProduction", timeGoldProduction).field("goldProduction", goldProduction);
+    r.field("timeGoldProduction", timeGoldProduction, bounds::kSeconds)
+        .field("goldProduction", goldProduction, bounds::kPrice);
   }
 };
 class ShakerData : public PetDataOf<ShakerData> {
@@ -85,9 +87,9 @@ class ShakerData : public PetDataOf<ShakerData> {
   float percentageIntrinsic = 0, timeActionIntrinsic = 0, damageIntrinsic = 0;
   void Read(ContentReader& r) override {
     PetData::Read(r);
-    r.field("percentageIntrinsic", percentageIntrinsic)
-        .field("timeActionIntrinsic", timeActionIntrinsic)
-        .field("damageIntrinsic", damageIntrinsic);
+    r.field("percentageIntrinsic", percentageIntrinsic, bounds::kFactor)
+        .field("timeActionIntrinsic", timeActionIntrinsic, bounds::kSeconds)
+        .field("damageIntrinsic", damageIntrinsic, bounds::kDamage);
   }
 };
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr Bounds kSoldiers{0, 100};
+
 // Stats records by position: a bad entry keeps its place as an empty level.
 template <class T>
 std::vector<std::shared_ptr<BaseData>> readLevels(const ContentReader& r, std::string_view key) {
@@ -56,33 +58,33 @@ std::string soldierSource(const std::vector<std::string>& normals, const std::ve
 
 void TowerIceData::Read(ContentReader& r) {
   TowerData::Read(r);
-  r.field("timeLoadSnowman", timeLoadSnowman)
-      .field("timeLoadSnowball", timeLoadSnowball)
-      .field("timeLifeSnowball", timeLifeSnowball)
-      .field("damageSnowball", damageSnowball);
+  r.field("timeLoadSnowman", timeLoadSnowman, bounds::kSeconds)
+      .field("timeLoadSnowball", timeLoadSnowball, bounds::kSeconds)
+      .field("timeLifeSnowball", timeLifeSnowball, bounds::kSeconds)
+      .field("damageSnowball", damageSnowball, bounds::kDamage);
 }
 
 void TowerTurretData::Read(ContentReader& r) {
   TowerData::Read(r);
-  r.field("timeRocketAction", timeRocketAction)
-      .field("damageRocket", damageRocket)
-      .field("timeAroundAction", timeAroundAction)
-      .field("damageAround", damageAround)
-      .field("timeSun", timeSun)
-      .field("timeSunLastBranch", timeSunLastBranch);
+  r.field("timeRocketAction", timeRocketAction, bounds::kSeconds)
+      .field("damageRocket", damageRocket, bounds::kDamage)
+      .field("timeAroundAction", timeAroundAction, bounds::kSeconds)
+      .field("damageAround", damageAround, bounds::kDamage)
+      .field("timeSun", timeSun, bounds::kSeconds)
+      .field("timeSunLastBranch", timeSunLastBranch, bounds::kSeconds);
 }
 
 void TowerWizardData::Read(ContentReader& r) {
   TowerData::Read(r);
-  r.field("damageBurn", damageBurn)
-      .field("timeBurn", timeBurn)
-      .field("timeGhostAction", timeGhostAction)
-      .field("timeHypnosis", timeHypnosis)
-      .field("timeChicken", timeChicken)
-      .field("rangeHeal", rangeHeal)
-      .field("damageHeal", damageHeal)
-      .field("timeHealAction", timeHealAction)
-      .field("damageAOE", damageAOE);
+  r.field("damageBurn", damageBurn, bounds::kDamage)
+      .field("timeBurn", timeBurn, bounds::kSeconds)
+      .field("timeGhostAction", timeGhostAction, bounds::kSeconds)
+      .field("timeHypnosis", timeHypnosis, bounds::kSeconds)
+      .field("timeChicken", timeChicken, bounds::kSeconds)
+      .field("rangeHeal", rangeHeal, bounds::kRange)
+      .field("damageHeal", damageHeal, bounds::kDamage)
+      .field("timeHealAction", timeHealAction, bounds::kSeconds)
+      .field("damageAOE", damageAOE, bounds::kDamage);
 }
 
 // ---- The base definition
@@ -167,17 +169,17 @@ void TowerDatabase::Read(ContentReader& r) {
       .field("iconUpgraderBranch2", iconUpgraderBranch2)
       .field("preview", preview)
       .field("previewGray", previewGray)
-      .field("priceUpgradeAbilities", priceUpgradeAbilities)
-      .field("order", order)
+      .field("priceUpgradeAbilities", priceUpgradeAbilities, bounds::kPrice)
+      .field("order", order, bounds::kOrder)
       .field("combine", combine)
       .field("source", source)
       .field("branchLastSounds", branchLastSounds)
       .field("mergeAbilityDescribe", mergeAbilityDescribe)
       .field("mergeAbility", mergeAbility)
-      .field("valueMergeAbility", valueMergeAbility)
+      .field("valueMergeAbility", valueMergeAbility, bounds::kFactor)
       .field("unlockAwake", unlockAwake)
-      .field("priceUnlock", priceUnlock)
-      .field("stageOpen", stageOpen);
+      .field("priceUnlock", priceUnlock, bounds::kPrice)
+      .field("stageOpen", stageOpen, bounds::kStage);
   auto levels = [&](std::string_view key) {
     switch (towerID) {
       case TowerID::ice: return readLevels<TowerIceData>(r, key);
@@ -235,10 +237,10 @@ std::string TrooperDatabase::GetSoldierSource(TowerLevel level) const {
 }
 void TrooperDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("countSoldierAbility1", countSoldierAbility1)
-      .field("ratioHealthyAbility2", ratioHealthyAbility2)
-      .field("ratioRevivalAbility3", ratioRevivalAbility3)
-      .field("countSoldierAbility4", countSoldierAbility4)
+  r.field("countSoldierAbility1", countSoldierAbility1, kSoldiers)
+      .field("ratioHealthyAbility2", ratioHealthyAbility2, bounds::kFactor)
+      .field("ratioRevivalAbility3", ratioRevivalAbility3, bounds::kFactor)
+      .field("countSoldierAbility4", countSoldierAbility4, kSoldiers)
       .field("soldierSourceNormals", soldierSourceNormals)
       .field("soldierSourceBranch1", soldierSourceBranch1)
       .field("soldierSourceBranch2", soldierSourceBranch2);
@@ -255,10 +257,10 @@ std::string ArcherDatabase::GetAbilityDescribe(int index) const {
 }
 void ArcherDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("percentageAbility2", percentageAbility2)
-      .field("ratioXSpeedAbility3", ratioXSpeedAbility3)
-      .field("percentageAbility4", percentageAbility4);
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("percentageAbility2", percentageAbility2, bounds::kFactor)
+      .field("ratioXSpeedAbility3", ratioXSpeedAbility3, bounds::kFactor)
+      .field("percentageAbility4", percentageAbility4, bounds::kFactor);
 }
 
 std::string WizardDatabase::GetAbilityDescribe(int index) const {
@@ -272,13 +274,13 @@ std::string WizardDatabase::GetAbilityDescribe(int index) const {
 }
 void WizardDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("damageAbility1", damageAbility1)
-      .field("timeAbility1", timeAbility1)
-      .field("timeAbility2", timeAbility2)
-      .field("timeAbility3", timeAbility3)
-      .field("percentageAbility4", percentageAbility4)
-      .field("timeAbility4", timeAbility4);
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("damageAbility1", damageAbility1, bounds::kDamage)
+      .field("timeAbility1", timeAbility1, bounds::kSeconds)
+      .field("timeAbility2", timeAbility2, bounds::kSeconds)
+      .field("timeAbility3", timeAbility3, bounds::kSeconds)
+      .field("percentageAbility4", percentageAbility4, bounds::kFactor)
+      .field("timeAbility4", timeAbility4, bounds::kSeconds);
 }
 
 std::string TurretDatabase::GetAbilityDescribe(int index) const {
@@ -292,11 +294,11 @@ std::string TurretDatabase::GetAbilityDescribe(int index) const {
 }
 void TurretDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("ratioDamageAbility1", ratioDamageAbility1)
-      .field("ratioRangeExplosiveAbility2", ratioRangeExplosiveAbility2)
-      .field("percentageStunAbility3", percentageStunAbility3)
-      .field("timeStunAbility3", timeStunAbility3);
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("ratioDamageAbility1", ratioDamageAbility1, bounds::kFactor)
+      .field("ratioRangeExplosiveAbility2", ratioRangeExplosiveAbility2, bounds::kFactor)
+      .field("percentageStunAbility3", percentageStunAbility3, bounds::kFactor)
+      .field("timeStunAbility3", timeStunAbility3, bounds::kSeconds);
 }
 
 std::string GolemDatabase::GetAbilityDescribe(int index) const {
@@ -321,7 +323,8 @@ std::shared_ptr<BaseData> GolemDatabase::GetData(TowerLevel level) const {
 }
 void GolemDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("ratioRangeAbility2", ratioRangeAbility2).field("ratioDamageAbility3", ratioDamageAbility3);
+  r.field("ratioRangeAbility2", ratioRangeAbility2, bounds::kFactor)
+      .field("ratioDamageAbility3", ratioDamageAbility3, bounds::kFactor);
 }
 
 std::string ElectricDatabase::GetAbilityDescribe(int index) const {
@@ -343,11 +346,11 @@ std::shared_ptr<BaseData> ElectricDatabase::GetData(TowerLevel level) const {
 }
 void ElectricDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("timeElectricShockAbility1", timeElectricShockAbility1)
-      .field("timeElectricShockAbility2", timeElectricShockAbility2)
-      .field("intensityElectricShockAbility3", intensityElectricShockAbility3)
-      .field("percentageRangeAbility4", percentageRangeAbility4);
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("timeElectricShockAbility1", timeElectricShockAbility1, bounds::kSeconds)
+      .field("timeElectricShockAbility2", timeElectricShockAbility2, bounds::kSeconds)
+      .field("intensityElectricShockAbility3", intensityElectricShockAbility3, bounds::kFactor)
+      .field("percentageRangeAbility4", percentageRangeAbility4, bounds::kFactor);
 }
 
 std::string IceDatabase::GetAbilityDescribe(int index) const {
@@ -361,10 +364,10 @@ std::string IceDatabase::GetAbilityDescribe(int index) const {
 }
 void IceDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("percentageAbility2", percentageAbility2)
-      .field("percentageAbility3", percentageAbility3)
-      .field("percentageAbility4", percentageAbility4);
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("percentageAbility2", percentageAbility2, bounds::kFactor)
+      .field("percentageAbility3", percentageAbility3, bounds::kFactor)
+      .field("percentageAbility4", percentageAbility4, bounds::kFactor);
 }
 
 std::string AlienDatabase::GetAbilityDescribe(int index) const {
@@ -381,12 +384,12 @@ std::string AlienDatabase::GetSoldierSource(TowerLevel level) const {
 }
 void AlienDatabase::Read(ContentReader& r) {
   TowerDatabase::Read(r);
-  r.field("percentageAbility1", percentageAbility1)
-      .field("xDamageAbility1", xDamageAbility1)
-      .field("percentageAbility2", percentageAbility2)
-      .field("timeRopeAbility2", timeRopeAbility2)
-      .field("ratioHpAbility3", ratioHpAbility3)
-      .field("ratioDamageAbility4", ratioDamageAbility4)
+  r.field("percentageAbility1", percentageAbility1, bounds::kFactor)
+      .field("xDamageAbility1", xDamageAbility1, bounds::kFactor)
+      .field("percentageAbility2", percentageAbility2, bounds::kFactor)
+      .field("timeRopeAbility2", timeRopeAbility2, bounds::kSeconds)
+      .field("ratioHpAbility3", ratioHpAbility3, bounds::kFactor)
+      .field("ratioDamageAbility4", ratioDamageAbility4, bounds::kFactor)
       .field("soldierSourceNormals", soldierSourceNormals)
       .field("soldierSourceBranch1", soldierSourceBranch1)
       .field("soldierSourceBranch2", soldierSourceBranch2);

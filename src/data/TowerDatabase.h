@@ -17,7 +17,7 @@ class TowerData : public AttackData {
   std::shared_ptr<BaseData> Clone() const override { return std::make_shared<TowerData>(*this); }
   void Read(ContentReader& r) override {
     AttackData::Read(r);
-    r.field("price", price);
+    r.field("price", price, bounds::kPrice);
   }
 };
 

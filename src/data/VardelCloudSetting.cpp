@@ -13,15 +13,15 @@ void UnitCloudData::Read(ContentReader& r) {
       .field("Icon", Icon)
       .field("Describe", Describe)
       .field("Source", Source)
-      .field("maxHp", maxHp)
-      .field("armor", armor)
-      .field("MDef", MDef)
-      .field("speedMove", speedMove)
+      .field("maxHp", maxHp, bounds::kHitPoints)
+      .field("armor", armor, bounds::kDefence)
+      .field("MDef", MDef, bounds::kDefence)
+      .field("speedMove", speedMove, bounds::kSpeed)
       .field("CanAttack", CanAttack)
-      .field("NormalAttacks", NormalAttacks)
-      .field("range", range)
-      .field("rangeExtent", rangeExtent)
-      .field("timeAttack", timeAttack)
+      .field("NormalAttacks", NormalAttacks, bounds::kDamage)
+      .field("range", range, bounds::kRange)
+      .field("rangeExtent", rangeExtent, bounds::kRange)
+      .field("timeAttack", timeAttack, bounds::kSeconds)  // 0 keeps the template's
       .field("movingType", movingType)
       .field("TypesTargetAtk", TypesTargetAtk)
       .field("UnChaos", UnChaos)
@@ -54,11 +54,11 @@ void EnemyCloudData::Read(ContentReader& r) {
   UnitCloudData::Read(r);
   r.field("EnemyID", EnemyID)
       .field("Boss", Boss)
-      .field("price", price)
-      .field("Soul", Soul)
-      .field("timeSpawn", timeSpawn)
-      .field("BonusPower", BonusPower)
-      .field("TotalPower", TotalPower);
+      .field("price", price, bounds::kPrice)
+      .field("Soul", Soul, bounds::kCount)
+      .field("timeSpawn", timeSpawn, bounds::kSeconds)
+      .field("BonusPower", BonusPower, bounds::kFactor)
+      .field("TotalPower", TotalPower, bounds::kWeight);
 }
 
 // ---- The asset

@@ -93,7 +93,7 @@ void VIPDatabase::claimedReward(bool value) const {
 }
 
 void VIPDatabase::Read(ContentReader& r) {
-  r.field("name", name).field("level", level).field("preview", preview);
+  r.field("name", name).field("level", level, Bounds{0, 100}).field("preview", preview);
   giftPacks = ReadGiftPacks(r, "giftPacks");
 }
 

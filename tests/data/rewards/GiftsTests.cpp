@@ -53,12 +53,17 @@ TEST_F(GiftsTest, AGiftOfNoCountNeverTakesFromThePlayer) {
   GameDatas::Gem(100);
   GameDatas::battlePassPoint(30);
   for (const char* kind : {"GemGift", "BattlePassPointGift"}) {
+    // The authored negative count is refused where it is read...
     auto g = gift((std::string(R"({"name": "g", "count": -25, "kind": ")") + kind + "\"}").c_str());
+    EXPECT_EQ(g->count, 0) << kind;
+    // ...and one made negative in code credits nothing when used.
+    g->count = -25;
     g->Use();
   }
   EXPECT_EQ(GameDatas::Gem(), 100);
   EXPECT_EQ(GameDatas::battlePassPoint(), 30);
-  EXPECT_EQ(errors.size(), 2u);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_NE(errors[0].find("\"count\" is -25"), std::string::npos) << errors[0];
 }
 
 TEST_F(GiftsTest, PetAndHeroGiftsUnlockTheirContent) {
