@@ -164,6 +164,8 @@ TEST_F(BaseEffectTest, AReusedEffectObjectStartsCleanOnItsNextUnit) {
   BaseEffect* d = def({EffectType::BuffArmor, 10, 3});
   apply(a, d);
   BaseEffect* first = running(a, EffectType::BuffArmor);
+  bool lateCall = false;
+  first->invoke([&] { lateCall = true; }, 1.5f);  // due after the object went back
   run(1);
   a->Heath->RemoveEffect(EffectType::BuffArmor);
   EXPECT_FLOAT_EQ(a->Heath->ArmorBonus, 0);
@@ -177,6 +179,7 @@ TEST_F(BaseEffectTest, AReusedEffectObjectStartsCleanOnItsNextUnit) {
   EXPECT_FLOAT_EQ(b->Heath->ArmorBonus, 4);
   EXPECT_FLOAT_EQ(a->Heath->ArmorBonus, 0);
   run(2.9f);
+  EXPECT_FALSE(lateCall) << "what the first life scheduled died with it";
   EXPECT_TRUE(b->Heath->CheckEffect(EffectType::BuffArmor)) << "a full life of its own";
   run(0.2f);
   EXPECT_FLOAT_EQ(b->Heath->ArmorBonus, 0);
