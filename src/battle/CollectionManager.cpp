@@ -1,5 +1,7 @@
 #include "battle/CollectionManager.h"
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -23,6 +25,21 @@ const std::string* firstName(const Levels& d) {
   return e ? &e->first : nullptr;
 }
 
+// Gold a level may cost: a whole number, never negative, and far inside the
+// int range so sums of costs cannot overflow.
+constexpr int64_t kMaxCost = 10'000'000;
+
+// A level's cost when it is a whole number within 0..kMaxCost; anything else
+// is logged, naming the tree, the level and the field, and reads as 0.
+int32_t readCost(const Json& c, std::string_view source, std::string_view level, std::string_view what) {
+  bool whole = c.is_number_integer() || (c.is_number_float() && std::trunc(c.get<double>()) == c.get<double>());
+  double v = c.is_number() ? c.get<double>() : -1;
+  if (whole && std::isfinite(v) && v >= 0 && v <= static_cast<double>(kMaxCost)) return static_cast<int32_t>(v);
+  eng::log::error("{}: \"cost\" of level \"{}\" of \"{}\" is {}, not a whole number 0..{}; using 0", source, level,
+                  what, c.dump(), kMaxCost);
+  return 0;
+}
+
 // Each level record: {"cost": 0, "tower": "...", "towerPVP": "...", "Icon": "..."}.
 Levels readLevels(const Json& j, std::string_view source, std::string_view what) {
   Levels out;
@@ -34,7 +51,7 @@ Levels readLevels(const Json& j, std::string_view source, std::string_view what)
   for (auto& [name, rec] : j.items()) {
     DataBuildTower d;
     if (rec.is_object()) {
-      if (auto c = rec.find("cost"); c != rec.end() && c->is_number_integer()) d.cost = c->get<int32_t>();
+      if (auto c = rec.find("cost"); c != rec.end()) d.cost = readCost(*c, source, name, what);
       if (auto t = rec.find("tower"); t != rec.end() && t->is_string()) d.tower = t->get<std::string>();
       if (auto t = rec.find("towerPVP"); t != rec.end() && t->is_string()) d.towerPVP = t->get<std::string>();
       if (auto t = rec.find("Icon"); t != rec.end() && t->is_string()) d.Icon = t->get<std::string>();
@@ -209,7 +226,12 @@ std::shared_ptr<BuildTowerConfig> BuildTowerConfig::FromJson(const Json& j, std:
   auto c = std::make_shared<BuildTowerConfig>();
   c->Key = readString(j, "Key");
   std::string id = readString(j, "TowerID");
-  if (!id.empty()) c->TowerID = ExtensionMethods::ToEnum<::TowerID>(id);
+  if (!id.empty()) {
+    // A name or number that is no tower reads as none, with an error.
+    std::optional<::TowerID> parsed = enum_detail::tryParse<::TowerID>(id);
+    if (parsed && enum_detail::EnumNames<::TowerID>::get().nameOf(static_cast<int32_t>(*parsed))) c->TowerID = *parsed;
+    else eng::log::error("{}: \"TowerID\" \"{}\" names no tower; using none", source, id);
+  }
   if (c->Key.empty()) c->Key = c->TowerID == ::TowerID::none ? std::string() : ExtensionMethods::ToStringCached(c->TowerID);
   if (c->Key.empty()) {
     eng::log::error("{}: upgrade tree without a \"Key\"; skipped", source);
@@ -247,6 +269,7 @@ std::shared_ptr<LevelEnemiesData> LevelEnemiesCollections::GetDataAI(int level) 
 }
 
 LevelEnemiesCollections LevelEnemiesCollections::FromJson(const Json& j, std::string_view source) {
+  constexpr int kMaxStage = 1000;
   LevelEnemiesCollections out;
   const Json* datas = j.is_object() && j.contains("Datas") ? &j["Datas"] : &j;
   if (!datas->is_object()) {
@@ -257,10 +280,10 @@ LevelEnemiesCollections LevelEnemiesCollections::FromJson(const Json& j, std::st
     try {
       size_t used = 0;
       int s = std::stoi(stage, &used);
-      if (used != stage.size()) throw std::invalid_argument(stage);
+      if (used != stage.size() || s < 1 || s > kMaxStage) throw std::invalid_argument(stage);
       out.Datas.set(s, std::make_shared<LevelEnemiesData>(LevelEnemiesData{data}));
     } catch (const std::exception&) {
-      eng::log::error("{}: stage \"{}\" is not a number; skipped", source, stage);
+      eng::log::error("{}: stage \"{}\" is not a stage number 1..{}; skipped", source, stage, kMaxStage);
     }
   }
   return out;

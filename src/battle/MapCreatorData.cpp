@@ -108,6 +108,22 @@ void readNumber(const Json& j, std::string_view key, T& out, double lo, double h
   out = static_cast<T>(v);
 }
 
+bool isMovementType(int64_t v) {
+  return v >= INT32_MIN && v <= INT32_MAX &&
+         enum_detail::EnumNames<::MovementType>::get().nameOf(static_cast<int32_t>(v)) != nullptr;
+}
+
+// A movement type written as its number or its name; nothing for a value no
+// movement type has.
+std::optional<::MovementType> readMovementType(const Json& j) {
+  if (j.is_number_integer() && isMovementType(j.get<int64_t>())) return static_cast<::MovementType>(j.get<int64_t>());
+  if (j.is_string()) {
+    std::optional<::MovementType> named = enum_detail::tryParse<::MovementType>(j.get_ref<const std::string&>());
+    if (named && isMovementType(static_cast<int32_t>(*named))) return named;
+  }
+  return std::nullopt;
+}
+
 bool readKey(const std::string& text, int32_t& out) {
   try {
     size_t used = 0;
@@ -142,16 +158,13 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
       eng::log::error("{}: \"paths\" is not an object of movement types", source);
     } else {
       for (auto& [key, list] : it->items()) {
-        int32_t type = 0;
-        if (!readKey(key, type)) {
-          // A movement type may also be written by its name ("road", "air").
-          try {
-            type = static_cast<int32_t>(ExtensionMethods::ToEnum<::MovementType>(key));
-          } catch (const std::exception&) {
-            eng::log::error("{}: path group \"{}\" is not a movement type; skipped", source, key);
-            continue;
-          }
+        // A movement type's number, or its name ("road", "air").
+        std::optional<::MovementType> kind = readMovementType(Json(key));
+        if (!kind) {
+          eng::log::error("{}: path group \"{}\" is not a movement type; skipped", source, key);
+          continue;
         }
+        const int32_t type = static_cast<int32_t>(*kind);
         if (!list.is_array()) {
           eng::log::error("{}: path group \"{}\" is not a list; skipped", source, key);
           continue;
@@ -209,8 +222,11 @@ std::optional<MapCreatorData> MapCreatorData::FromJson(const Json& j, std::strin
     for (const Json& e : *it) {
       if (!e.is_object()) continue;
       GridRoadConfig c;
-      if (e.contains("MovementType") && e["MovementType"].is_number_integer())
-        c.MovementType = static_cast<::MovementType>(e["MovementType"].get<int>());
+      if (e.contains("MovementType")) {
+        if (auto type = readMovementType(e["MovementType"])) c.MovementType = *type;
+        else eng::log::error("{}: a road setting's \"MovementType\" {} is no movement type; using road", source,
+                             e["MovementType"].dump());
+      }
       if (e.contains("Vollum")) {
         if (auto v = readWhole(e["Vollum"], 0, 1000)) c.Vollum = *v;
         else eng::log::error("{}: a road setting's \"Vollum\" {} is not 0..1000; using 1", source, e["Vollum"].dump());

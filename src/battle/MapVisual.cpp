@@ -11,11 +11,12 @@ Color32 readColor(const Json& j, std::string_view source, std::string_view what)
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     uint8_t* ch[4] = {&c.r, &c.g, &c.b, &c.a};
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
+      // Read as 64 bits: a channel past the int range must not wrap into 0..255.
+      if (!j[i].is_number_integer() || j[i].get<int64_t>() < 0 || j[i].get<int64_t>() > 255) {
         eng::log::error("{}: colour \"{}\" has a channel outside 0..255; using white", source, what);
         return Color32{};
       }
-      *ch[i] = static_cast<uint8_t>(j[i].get<int>());
+      *ch[i] = static_cast<uint8_t>(j[i].get<int64_t>());
     }
     return c;
   }

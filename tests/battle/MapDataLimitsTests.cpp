@@ -5,8 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "battle/CollectionManager.h"
 #include "battle/Map.h"
 #include "battle/MapCreatorData.h"
+#include "battle/MapVisual.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -74,6 +76,78 @@ TEST(MapDataLimits, GridCellsAndRoadCountsOutsideTheirRanges) {
   EXPECT_EQ(d->roads_Setup[1].Vollum, 1);
   EXPECT_EQ(d->roads_Setup[2].Vollum, 1);
   EXPECT_EQ(log.errors.size(), 3u);
+}
+
+TEST(MapDataLimits, MovementTypesNoRoadHasAreRefused) {
+  testing_support::LogCapture log;
+  auto d = MapCreatorData::FromJson(Json::parse(R"({
+      "paths": {"0": [{"pos": [[0, 0], [1, 0]]}], "air": [{"pos": [[0, 1], [1, 1]]}], "7": [{"pos": [[0, 2]]}],
+                "-1": [{"pos": [[0, 3]]}]},
+      "roads_Setup": [{"MovementType": 1}, {"MovementType": 42}, {"MovementType": "sea"}, {"MovementType": 1.5},
+                      {"MovementType": "lava"}]})"),
+                                    "MapDatas/MapData4");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->paths.size(), 2u);  // road and air; 7 and -1 are no movement type
+  EXPECT_TRUE(d->paths.contains(static_cast<int32_t>(MovementType::air)));
+  ASSERT_EQ(d->roads_Setup.size(), 5u);
+  EXPECT_EQ(d->roads_Setup[0].MovementType, MovementType::air);
+  EXPECT_EQ(d->roads_Setup[1].MovementType, MovementType::road);
+  EXPECT_EQ(d->roads_Setup[2].MovementType, MovementType::sea);
+  EXPECT_EQ(d->roads_Setup[3].MovementType, MovementType::road);
+  EXPECT_EQ(d->roads_Setup[4].MovementType, MovementType::road);
+  EXPECT_EQ(log.errors.size(), 5u);
+  EXPECT_TRUE(mentions(log.errors, "MapDatas/MapData4", "\"MovementType\" 42"));
+  EXPECT_TRUE(mentions(log.errors, "MapDatas/MapData4", "path group \"7\""));
+}
+
+TEST(MapDataLimits, ThemeColourChannelsPastTheIntRangeDoNotWrap) {
+  testing_support::LogCapture log;
+  // 4294967306 would read as 10 through a 32-bit cast.
+  auto d = MapVisualDatas::FromJson(Json::parse(R"({"MapVisuals": [
+      {"MapType": "Desert", "Road": [4294967306, 0, 0, 255], "Line": [1, 2, 3, 255]}]})"),
+                                    "MapVisualDatas");
+  const MapVisual* v = d.GetBackGroundSpawn(MapType::Desert);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Road.r, Color32{}.r);  // white
+  EXPECT_EQ(v->Line.g, 2);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// The upgrade trees and generated waves of the template collections.
+TEST(CollectionLimits, LevelCostsAreWholeNumbersWithinTheirRange) {
+  testing_support::LogCapture log;
+  auto t = BuildTowerConfig::FromJson(Json::parse(R"({"Key": "archer", "TowerID": "archer",
+      "NormalDatas": {"N1": {"cost": 70}, "N2": {"cost": -5}, "N3": {"cost": 4294967366}},
+      "TypeADatas": {"A1": {"cost": 12.5}, "A2": {"cost": 20.0}, "A3": {"cost": "90"}}})"),
+                                      "BuildTowerTypeConfig/archer");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->NormalDatas.at("N1").cost, 70);
+  EXPECT_EQ(t->NormalDatas.at("N2").cost, 0);
+  EXPECT_EQ(t->NormalDatas.at("N3").cost, 0);  // never wrapped to 70
+  EXPECT_EQ(t->TypeADatas.at("A1").cost, 0);
+  EXPECT_EQ(t->TypeADatas.at("A2").cost, 20);
+  EXPECT_EQ(t->TypeADatas.at("A3").cost, 0);
+  EXPECT_EQ(log.errors.size(), 4u);
+  EXPECT_TRUE(mentions(log.errors, "BuildTowerTypeConfig/archer", "level \"N2\""));
+}
+
+TEST(CollectionLimits, ATowerIdentifierNoTowerHasReadsAsNone) {
+  for (const char* id : {"\"99\"", "\"castle\""}) {
+    testing_support::LogCapture log;
+    auto t = BuildTowerConfig::FromJson(Json::parse(std::string(R"({"Key": "k", "TowerID": )") + id + "}"), "tree");
+    ASSERT_TRUE(t) << id;
+    EXPECT_EQ(t->TowerID, TowerID::none) << id;
+    EXPECT_EQ(log.errors.size(), 1u) << id;
+  }
+}
+
+TEST(CollectionLimits, GeneratedWavesOnlyForStageNumbers) {
+  testing_support::LogCapture log;
+  auto c = LevelEnemiesCollections::FromJson(
+      Json::parse(R"({"Datas": {"3": {}, "0": {}, "-2": {}, "99999999999": {}, "4x": {}}})"), "LevelEnemiesCollections");
+  EXPECT_EQ(c.Datas.size(), 1u);
+  EXPECT_TRUE(c.Datas.contains(3));
+  EXPECT_EQ(log.errors.size(), 4u);
 }
 
 }  // namespace
