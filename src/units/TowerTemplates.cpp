@@ -7,13 +7,18 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "foundation/AnimatorForSkeleton.h"
+#include "foundation/ExtensionMethods.h"
 #include "units/BaseObject.h"
 #include "units/BaseTower.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 #include "units/Setup_Data.h"
 #include "units/SpawnArmy.h"
+#include "units/attacks/ProjectileAttack.h"
 #include "units/combat/BaseAttack.h"
+#include "units/combat/BaseEffect.h"
+#include "units/effects/EffectTemplates.h"
+#include "units/projectiles/ProjectileTemplates.h"
 
 namespace {
 
@@ -21,10 +26,16 @@ constexpr const char* kSoldier = "Soldier_trooper";
 
 enum class Branch { Normal, A, B };
 
+// What a tower's shot is: its projectile and how it flies.
 struct Shot {
   DamageData::DamageType type = DamageData::DamageType::Physics;
-  float speed = 8;  // world units a second
-  float area = 0;   // burst radius; 0 a single hit
+  const char* projectile = projectile_names::kArrow;
+  float angle = 30;       // launch angle of arcs, degrees
+  bool follow = true;     // tracks its target (else lands where it stood)
+  bool spread = false;    // starts anywhere across the tower's top
+  float startHeight = 1.2f;  // where it leaves the tower, above its foot
+  float area = 0;         // burst radius; 0 a single hit
+  const char* sound = "";
   std::vector<MovingType> targets{MovingType::Walk, MovingType::Fly};
   const char* skeleton = "loading_tower_archer";
 };
@@ -32,15 +43,25 @@ struct Shot {
 Shot shotFor(TowerID id, Branch branch, int step) {
   Shot s;
   switch (id) {
-    case TowerID::archer: break;
+    case TowerID::archer:
+      // Arrows in quick, low arcs that track their target.
+      s.spread = true;
+      s.sound = "shoot";
+      break;
     case TowerID::wizard:
+      // Homing bolts.
       s.type = DamageData::DamageType::Magic;
-      s.speed = 6;
+      s.projectile = projectile_names::kMagicBolt;
+      s.startHeight = 1.3f;
       s.skeleton = "loading_tower_mage";
       break;
     case TowerID::turret:
-      // Shells fly slower and burst wider as the turret grows.
-      s.speed = 5;
+      // Shells lobbed high at where the target stood; they burst wider as
+      // the turret grows.
+      s.projectile = projectile_names::kCannonBall;
+      s.angle = 50;
+      s.follow = false;
+      s.startHeight = 0.9f;
       s.area = 0.8f + 0.1f * static_cast<float>(step) + (branch == Branch::A ? 0.2f : 0.f);
       s.targets = {MovingType::Walk};
       s.skeleton = "loading_tower_cannon";
@@ -50,16 +71,73 @@ Shot shotFor(TowerID id, Branch branch, int step) {
   return s;
 }
 
-BaseAttack& addAttack(eng::SceneObject& o, BaseObject& unit, const Shot& shot, int weight) {
-  auto& attack = o.addComponent<BaseAttack>();
+ProjectileAttack& addAttack(eng::SceneObject& o, BaseObject& unit, const Shot& shot, int weight) {
+  auto& attack = o.addComponent<ProjectileAttack>();
   attack.AnimationName = AnimatorForSkeleton::AnimAtkName;
   attack.RatioAttack = weight;
   attack.damage.TypeDamage = shot.type;
-  attack.AttackSpeed = shot.speed;
   attack.IsAoe = shot.area > 0;
   attack.RangeAoe = shot.area;
+  attack.Projectile = eng::world().templates().find(shot.projectile);
+  attack.angle = shot.angle;
+  attack.IsFollowEnemy = shot.follow;
+  attack.isRandomStart = shot.spread;
+  attack.soundFireName = shot.sound;
+  eng::Transform* pivot = o.transform().find("SpawnPos");
+  if (!pivot) {
+    pivot = &eng::world().createObject("SpawnPos", &o.transform()).transform();
+    pivot->setLocalPosition({0, shot.startHeight, 0});
+  }
+  attack.SpawnPos = pivot;
   unit.TypeAttacks.emplace_back(&attack);
   return attack;
+}
+
+// What a hit of the attack carries: a definition of the effect (of the
+// kind's own class, so the kind's immunities hold), on a child of the tower;
+// the unit hit gets a live effect of that kind made from it.
+struct Carried {
+  EffectType kind = EffectType::None;
+  float value = 0;
+  float life = 0;    // seconds; 0 an instant effect
+  float gap = 0;     // seconds between ticks
+  float chance = 1;  // that it takes hold
+};
+
+void carry(eng::SceneObject& o, BaseObject& unit, BaseAttack& attack, const Carried& c) {
+  auto& holder = eng::world().createObject(ExtensionMethods::ToStringCached(c.kind), &o.transform());
+  BaseEffect* fx = AddEffectDefinition(holder, c.kind);
+  if (!fx) return;
+  fx->Creator = &unit;
+  fx->Value = c.value;
+  fx->DurationLife = c.life;
+  fx->gap = c.gap;
+  fx->RatioBegin = c.chance;
+  attack.damage.Effects.emplace_back(fx);
+}
+
+// The effects each branch's shots carry: archers of branch A crit now and
+// then (the hit dealt 1.5 times; their second shot is a crit of 2.2 times
+// the level's damage), branch B's second shot stuns; wizards of branch A slow,
+// of branch B freeze now and then; turret shells of branch A set the ground
+// on fire, of branch B stun now and then.
+void carryBranchEffects(eng::SceneObject& o, BaseObject& unit, TowerID id, Branch branch, BaseAttack& normal) {
+  if (branch == Branch::Normal) return;
+  const bool a = branch == Branch::A;
+  switch (id) {
+    case TowerID::archer:
+      if (a) carry(o, unit, normal, {EffectType::CritNormal, 0.5f, 0, 0, 0.2f});
+      break;
+    case TowerID::wizard:
+      if (a) carry(o, unit, normal, {EffectType::Slow, 0.3f, 2, 0, 1});
+      else carry(o, unit, normal, {EffectType::Freeze, 0, 1.5f, 0, 0.25f});
+      break;
+    case TowerID::turret:
+      if (a) carry(o, unit, normal, {EffectType::Burning, -3, 3, 0.5f, 1});
+      else carry(o, unit, normal, {EffectType::Stun, 0, 0.5f, 0, 0.25f});
+      break;
+    default: break;
+  }
 }
 
 void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
@@ -84,6 +162,7 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
     setup = &o.addComponent<Setup_Tower>();
   } else if (id == TowerID::archer && branch == Branch::A) {
     BaseAttack& normal = addAttack(o, unit, shot, 4);
+    carryBranchEffects(o, unit, id, branch, normal);
     auto& a = o.addComponent<Setup_ArcherBranchA>();
     a.NormalAtk = &normal;
     a.CritAtk = &addAttack(o, unit, shot, 1);
@@ -92,10 +171,13 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
     BaseAttack& normal = addAttack(o, unit, shot, 3);
     auto& b = o.addComponent<Setup_ArcherBranchB>();
     b.NormalAtk = &normal;
-    b.StunAtk = &addAttack(o, unit, shot, 1);
+    BaseAttack& stun = addAttack(o, unit, shot, 1);
+    carry(o, unit, stun, {EffectType::Stun, 0, 1, 0, 1});
+    b.StunAtk = &stun;
     setup = &b;
   } else {
     BaseAttack& normal = addAttack(o, unit, shot, 1);
+    carryBranchEffects(o, unit, id, branch, normal);
     setup = &o.addComponent<Setup_Tower>();
     setup->NormalAtk = &normal;
   }
@@ -155,6 +237,7 @@ void buildSoldier(eng::SceneObject& o) {
 }  // namespace
 
 void RegisterTowerTemplates(eng::Templates& templates) {
+  RegisterProjectileTemplates(templates);
   if (!templates.find(kSoldier)) templates.add(eng::Template(kSoldier, buildSoldier));
   for (const auto& [key, tree] : CollectionManager::Instance().BuildTowerConfig) {
     if (!tree) continue;
