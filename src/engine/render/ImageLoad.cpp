@@ -24,14 +24,27 @@ SDL_Surface* loadImageBounded(const std::filesystem::path& file) {
   std::array<unsigned char, 24> head{};
   {
     std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      SDL_SetError("the file cannot be opened");
+      return nullptr;
+    }
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    if (auto size = pngDeclaredSize(std::span<const unsigned char>(head.data(), static_cast<size_t>(in.gcount())));
-        size && (size->w > static_cast<uint32_t>(kMaxImageSide) || size->h > static_cast<uint32_t>(kMaxImageSide))) {
+    auto size = pngDeclaredSize(std::span<const unsigned char>(head.data(), static_cast<size_t>(in.gcount())));
+    if (!size) {
+      // Other decoders would learn the size only by decoding, and nothing the
+      // game ships needs them.
+      SDL_SetError("the file is not a PNG image (the game's images are PNG)");
+      return nullptr;
+    }
+    if (size->w > static_cast<uint32_t>(kMaxImageSide) || size->h > static_cast<uint32_t>(kMaxImageSide)) {
       SDL_SetError("the image declares %ux%u pixels, more than %d on a side", size->w, size->h, kMaxImageSide);
       return nullptr;
     }
   }
-  SDL_Surface* surface = IMG_Load(file.string().c_str());
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
   if (surface && (surface->w > kMaxImageSide || surface->h > kMaxImageSide)) {
     int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);

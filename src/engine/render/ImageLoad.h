@@ -20,8 +20,10 @@ struct ImageSize {
 // start of a PNG.
 std::optional<ImageSize> pngDeclaredSize(std::span<const unsigned char> head);
 
-// IMG_Load, refusing an image whose declared size is past kMaxImageSide before
-// any pixel is decoded (SDL_GetError / IMG_GetError then says why).
+// A PNG image, decoded by the PNG decoder alone. The game ships PNG only, so a
+// file of any other format (JPEG, BMP, GIF, TGA, ...) is refused unread, and
+// a PNG whose declared size is past kMaxImageSide is refused before any pixel
+// is decoded (SDL_GetError / IMG_GetError then says why).
 SDL_Surface* loadImageBounded(const std::filesystem::path& file);
 
 }  // namespace eng

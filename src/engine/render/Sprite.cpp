@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +28,20 @@ struct StringHash {
 };
 template <class V>
 using NameMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
+// A pivot is a fraction of the sprite's size; one a few sizes outside the
+// sprite (a shadow far below its feet) is allowed, nothing further.
+constexpr double kMaxPivot = 10.0;
+
+// [x, y] as two finite numbers within +-kMaxPivot, checked as doubles before
+// the cast to float.
+std::optional<Vec2> readPivot(const nlohmann::json& p) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return std::nullopt;
+  const double x = p[0].get<double>(), y = p[1].get<double>();
+  auto sane = [](double v) { return std::isfinite(v) && v >= -kMaxPivot && v <= kMaxPivot; };
+  if (!sane(x) || !sane(y)) return std::nullopt;
+  return Vec2{static_cast<float>(x), static_cast<float>(y)};
+}
 
 bool safeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
@@ -199,9 +215,14 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
         s->texture = tex;
         s->rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
         s->pixelsPerUnit = ppu;
-        if (auto p = f.find("pivot"); p != f.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
-                                      (*p)[1].is_number())
-          s->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+        if (auto p = f.find("pivot"); p != f.end()) {
+          if (auto pivot = readPivot(*p)) {
+            s->pivot = *pivot;
+          } else {
+            log::error("Sprite index \"{}\": sprite \"{}\" pivot {} is not two numbers within +-{}; using the centre",
+                       indexPath.string(), name, p->dump(), kMaxPivot);
+          }
+        }
         impl_->sprites[name] = std::move(s);
       }
     }

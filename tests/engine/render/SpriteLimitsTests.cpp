@@ -102,4 +102,70 @@ TEST_F(SpriteLimits, ADeeplyNestedIndexIsRefused) {
   EXPECT_FALSE(log.errors.empty());
 }
 
+TEST_F(SpriteLimits, PivotsMustBeTwoFiniteNumbersNearTheSprite) {
+  // 1e300 past the float range was cast as it stood; the others were taken
+  // silently or dropped without a word.
+  write("index.json", R"({"sheets": [{"image": "sheet.png", "sprites": {
+      "far": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [1e300, 0]},
+      "below": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5, -20]},
+      "text": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": ["a", 0]},
+      "one": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5]},
+      "feet": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.3, -1.5]}}}]})");
+  testing_support::LogCapture log;
+  eng::SpriteLibrary lib(sdl, dir);
+  for (const char* name : {"far", "below", "text", "one"}) {
+    const eng::Sprite* s = lib.find(name);
+    ASSERT_NE(s, nullptr) << name;  // the sprite stays, centred
+    EXPECT_EQ(s->pivot, (eng::Vec2{0.5f, 0.5f})) << name;
+  }
+  EXPECT_EQ(lib.find("feet")->pivot, (eng::Vec2{0.3f, -1.5f}));
+  EXPECT_EQ(log.errors.size(), 4u);
+  bool named = false;
+  for (const std::string& e : log.errors) named |= e.find("\"far\" pivot") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+// A BMP header declaring a huge image (SDL's BMP reader would allocate it).
+std::string bmpHeader(int32_t w, int32_t h) {
+  std::string b = "BM";
+  auto le32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  le32(54 + 16);
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(static_cast<uint32_t>(w));
+  le32(static_cast<uint32_t>(h));
+  b += std::string("\x01\0\x20\0", 4);  // one plane, 32 bits
+  for (int i = 0; i < 6; ++i) le32(0);
+  b += std::string(16, '\0');
+  return b;
+}
+
+TEST_F(SpriteLimits, ImagesOtherThanPngAreRefusedUndecoded) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_SaveBMP(small, (dir / "small.bmp").string().c_str());
+  SDL_FreeSurface(small);
+  write("huge.bmp", bmpHeader(30000, 30000));
+  write("photo.jpg", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) + std::string(64, '\0'));
+  // A loose sprite is looked up as "<name>.png", but the decoder went by the
+  // bytes: BMP bytes under a PNG name were decoded as BMP.
+  std::filesystem::copy_file(dir / "huge.bmp", dir / "disguised.png");
+  write("index.json", R"({"sheets": [{"image": "small.bmp", "sprites": {"s": {"x": 0, "y": 0, "w": 4, "h": 4}}},
+      {"image": "huge.bmp", "sprites": {"h": {"x": 0, "y": 0, "w": 4, "h": 4}}},
+      {"image": "photo.jpg", "sprites": {"j": {"x": 0, "y": 0, "w": 4, "h": 4}}}]})");
+  testing_support::LogCapture log;
+  eng::SpriteLibrary lib(sdl, dir);
+  for (const char* name : {"s", "h", "j", "disguised"}) EXPECT_EQ(lib.find(name), nullptr) << name;
+  ASSERT_EQ(log.errors.size(), 4u);
+  for (const std::string& e : log.errors) EXPECT_NE(e.find("not a PNG"), std::string::npos) << e;
+  EXPECT_EQ(eng::loadImageBounded(dir / "missing.png"), nullptr);
+  // The PNG sheet beside them still loads.
+  SDL_Surface* png = eng::loadImageBounded(dir / "sheet.png");
+  ASSERT_NE(png, nullptr) << SDL_GetError();
+  EXPECT_EQ(png->w, 64);
+  SDL_FreeSurface(png);
+}
+
 }  // namespace
