@@ -200,10 +200,10 @@ def chains(art):
 
 
 def add_sprites(sheet, art):
-    sheet.add("effect_burn", flames(art, 96, art.rgb("e8401c", 230), art.rgb("ff9a1a", 240), art.rgb("ffe46a")),
+    sheet.add("effect_burn", flames(art, 96, art.rgb("e8401c", 170), art.rgb("ff9a1a", 190), art.rgb("ffe46a", 220)),
               (0.5, 0.2))
-    sheet.add("effect_burn_super", flames(art, 96, art.rgb("2a60ff", 230), art.rgb("7ad0ff", 240),
-                                          art.rgb("ffffff")), (0.5, 0.2))
+    sheet.add("effect_burn_super", flames(art, 96, art.rgb("2a60ff", 180), art.rgb("7ad0ff", 200),
+                                          art.rgb("ffffff", 230)), (0.5, 0.2))
     sheet.add("effect_ice", ice_block(art), (0.5, 0.15))
     sheet.add("effect_slow", slow_puddle(art), (0.5, 0.5))
     sheet.add("effect_stun", stun_stars(art), (0.5, 0.5))

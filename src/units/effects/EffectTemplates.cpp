@@ -79,7 +79,7 @@ struct Look {
 Look lookOf(EffectType kind) {
   switch (kind) {
     case EffectType::Healing: return {"effect_heal", 0.7f, {0, 0.2f, 0}};
-    case EffectType::Burning: return {"effect_burn", 0.7f, {0, 0.1f, 0}};
+    case EffectType::Burning: return {"effect_burn", 0.55f, {0, 0, 0}};
     case EffectType::Freeze: return {"effect_ice", 0.8f, {0, 0.05f, 0}};
     case EffectType::Slow: return {"effect_slow", 0.7f, {0, -0.2f, 0}};
     case EffectType::Glamour: return {"effect_buff_atk", 0.8f, {0, 0, 0}};
@@ -148,7 +148,7 @@ void buildEffect(eng::SceneObject& o, EffectType kind) {
   if (look.sprite) fx->VFX = &addSprite(o, "VFX", look, false);
   eng::Templates& templates = eng::world().templates();
   if (auto* burn = dynamic_cast<BurningEffect*>(fx))
-    burn->VFXSuper = &addSprite(o, "VFXSuper", {"effect_burn_super", 0.8f, {0, 0.12f, 0}}, false);
+    burn->VFXSuper = &addSprite(o, "VFXSuper", {"effect_burn_super", 0.6f, {0, 0, 0}}, false);
   if (auto* heal = dynamic_cast<HealingEffect*>(fx)) {
     heal->FxOneShoot = templates.find(kHealOneShot);
     heal->TimeDestroy = 1;
@@ -156,7 +156,7 @@ void buildEffect(eng::SceneObject& o, EffectType kind) {
   if (auto* crit = dynamic_cast<CritHit*>(fx)) crit->fx = templates.find(kCritBurst);
   if (auto* shield = dynamic_cast<WindShield*>(fx)) {
     // The bubble is the look: shown while the shield runs.
-    eng::SceneObject& bubble = addSprite(o, "VFX", {"effect_wind_shield", 0.9f, {0, 0.1f, 0}}, false);
+    eng::SceneObject& bubble = addSprite(o, "VFX", {"effect_wind_shield", 0.7f, {0, 0.05f, 0}}, false);
     auto& animator = bubble.addComponent<eng::Animator>();
     animator.setController(shieldController());
     shield->VFX = &bubble;
