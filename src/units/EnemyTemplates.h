@@ -3,7 +3,9 @@
 
 // Registers an object template for every enemy of the cloud settings, under
 // its record's Source: the enemy's unit core (team 1) with its health, set-up
-// and one melee attack, its path walker on the navigation mesh, its animated
-// body and health bar. Also the death effect "UnitDie". Names registered
-// already are kept.
+// and one attack, its path walker on the navigation mesh, its animated body
+// and health bar. By its place in the roster an enemy also blows a frost cone,
+// casts chain lightning, dashes past soldiers when hit, or (a boss) stops to
+// roar and then charges. Also the death effect "UnitDie" and the attack
+// effects (AttackVfxTemplates.h). Names registered already are kept.
 void RegisterEnemyTemplates(eng::Templates& templates);
