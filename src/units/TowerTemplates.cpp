@@ -6,6 +6,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/ExtensionMethods.h"
 #include "units/BaseObject.h"
@@ -37,7 +39,7 @@ struct Shot {
   float area = 0;         // burst radius; 0 a single hit
   const char* sound = "";
   std::vector<MovingType> targets{MovingType::Walk, MovingType::Fly};
-  const char* skeleton = "loading_tower_archer";
+  const char* art = "archer";  // the body drawn: "tower_<art>_<level>"
 };
 
 Shot shotFor(TowerID id, Branch branch, int step) {
@@ -53,7 +55,7 @@ Shot shotFor(TowerID id, Branch branch, int step) {
       s.type = DamageData::DamageType::Magic;
       s.projectile = projectile_names::kMagicBolt;
       s.startHeight = 1.3f;
-      s.skeleton = "loading_tower_mage";
+      s.art = "mage";
       break;
     case TowerID::turret:
       // Shells lobbed high at where the target stood; they burst wider as
@@ -64,8 +66,9 @@ Shot shotFor(TowerID id, Branch branch, int step) {
       s.startHeight = 0.9f;
       s.area = 0.8f + 0.1f * static_cast<float>(step) + (branch == Branch::A ? 0.2f : 0.f);
       s.targets = {MovingType::Walk};
-      s.skeleton = "loading_tower_cannon";
+      s.art = "cannon";
       break;
+    case TowerID::trooper: s.art = "barracks"; break;
     default: break;
   }
   return s;
@@ -148,8 +151,12 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   unit.typeRangeAtk = TypeRangeAtk::Range;
   unit.TargetAtkMoving = shot.targets;
   unit.NoAnimAttack = true;  // the body is drawn only; shots leave on the cadence
+  // The body of its kind, taller with each normal level (the branches keep
+  // the last one), sorted with the units by its slot.
   auto& visual = eng::world().createObject("Visual", &o.transform());
-  visual.addComponent<eng::SkeletonAnimation>(shot.skeleton);
+  visual.addComponent<eng::SortingGroup>();
+  visual.addComponent<eng::SpriteRenderer>().setSprite("tower_" + std::string(shot.art) + "_" +
+                                                        std::to_string(step < 3 ? step : 3));
   auto& tower = o.addComponent<BaseTower>();
   tower.ID = id;
   tower.BaseObject = &unit;
