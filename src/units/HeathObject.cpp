@@ -156,13 +156,14 @@ void HeathObject::KillUnit() {
 void HeathObject::applyEffects(DamageData& record) {
   // A body already down takes no new effects (a frozen one keeps its freeze).
   if (record.Effects.empty() || isDeath) return;
-  // Over a copy: an effect may change the record's list while it begins.
-  const std::vector<eng::Handle<BaseEffect>> carried = record.Effects;
   ::BaseObject* unit = BaseObject.get();
   static const std::string kNoName;
   const std::string& configName = unit ? unit->ConfigName : kNoName;
-  for (const auto& h : carried) {
-    BaseEffect* definition = h.get();
+  // The effects the hit came with, by index (no copy of the list a hit): an
+  // effect may change the record while it begins.
+  const size_t count = record.Effects.size();
+  for (size_t i = 0; i < count && i < record.Effects.size(); ++i) {
+    BaseEffect* definition = record.Effects[i].get();
     if (!definition || !definition->IsCanApply(configName)) continue;
     const EffectType type = definition->ConfigEffectName;
     const bool timed = definition->CanRunning();
