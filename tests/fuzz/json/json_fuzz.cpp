@@ -1,11 +1,14 @@
 // JSON assets and saves: parsed with the depth limit, then read as the
-// wave data reader and the save's list and dictionary codecs read them.
+// content registry, the cloud settings and the wave data readers and the
+// save's list and dictionary codecs read them.
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "data/DataAsset.h"
 #include "data/EnemyDatabase.h"
+#include "data/ResourcesData.h"
+#include "data/VardelCloudSetting.h"
 #include "foundation/Dictionary.h"
 #include "foundation/JsonParse.h"
 
@@ -16,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ContentReader reader(*j, "fuzz");
   DataSpawnEnemy waves;
   waves.Read(reader);
+  (void)ResourcesData::FromJson(*j, "fuzz");
+  (void)VardelCloudSetting::FromJson(*j, "fuzz");
   if (auto floats = JsonParse::TryFromJsonValue<std::vector<float>>(*j)) {
     auto back = JsonParse::TryFromJson<std::vector<float>>(JsonParse::ToJson(*floats));
     if (!back) __builtin_trap();  // a saved float list must read back
