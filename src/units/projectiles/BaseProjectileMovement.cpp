@@ -64,6 +64,8 @@ void BaseProjectileMovement::SetBroken(bool show) {
   eng::SceneObject* b = broken.get();
   if (!b) return;
   if (eng::SceneObject* v = visual.get()) v->setActive(!show);
+  // The missed look stands upright on the ground, whatever the heading.
+  if (show) b->transform().setEulerAngles({});
   b->setActive(show);
 }
 

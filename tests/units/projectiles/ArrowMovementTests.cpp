@@ -188,6 +188,7 @@ TEST_F(ArrowTest, AnArrowWhoseTargetDiedMissesAndLiesBrokenWhileABombExplodesAny
   EXPECT_NEAR(areaAt.x, 3, 1e-4f);
   EXPECT_FALSE(a.visual->activeSelf());
   EXPECT_TRUE(a.broken->activeSelf());
+  EXPECT_FLOAT_EQ(a.broken->transform().eulerAngles().z, 0) << "it stands upright, not along the flight";
   EXPECT_FALSE(b.gameObject().activeSelf()) << "a bomb never lies there broken";
   EXPECT_EQ(inUse(arrow), 1) << "the broken arrow stays a while";
   steps(22);  // 0.46 s since it landed
