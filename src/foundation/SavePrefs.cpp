@@ -1,8 +1,10 @@
 #include "foundation/SavePrefs.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -10,15 +12,36 @@
 #include "foundation/FoundationServices.h"
 
 namespace {
+// The encoded form of a key, remembered for the last few keys read: a value
+// read every frame (the music volume during a cross-fade) then costs no heap
+// call. The reference holds until the next call.
+const std::string& encodedKey(std::string_view key) {
+  struct Entry {
+    std::string key;
+    std::string encoded;
+    bool set = false;
+  };
+  thread_local std::array<Entry, 8> cache;
+  thread_local size_t next = 0;
+  for (Entry& e : cache)
+    if (e.set && e.key == key) return e.encoded;
+  Entry& e = cache[next];
+  next = (next + 1) % cache.size();
+  e.key.assign(key);
+  e.encoded = EncodingData::Encode(key);
+  e.set = true;
+  return e.encoded;
+}
+
 // The stored number under the encoded key, or the legacy plain entry's (or the
 // default's) value when there is no encoded text. A text that is not an
 // encoded number (a damaged store) reads as the caller's default.
 template <class T>
 float storedNumber(std::string_view key, T legacy, T valueDefault) {
   eng::Prefs& prefs = foundationPrefs();
-  std::string encodedKey = EncodingData::Encode(key);
-  if (!prefs.hasKey(encodedKey)) return static_cast<float>(legacy);
-  std::string text = prefs.getString(encodedKey, EncodingData::Encode(static_cast<float>(legacy)));
+  const std::string& encoded = encodedKey(key);
+  if (!prefs.hasKey(encoded)) return static_cast<float>(legacy);
+  std::string text = prefs.getString(encoded, EncodingData::Encode(static_cast<float>(legacy)));
   std::optional<float> value = EncodingData::TryDecode(text);
   if (!value) {
     eng::log::warning("SavePrefs: the entry of \"{}\" holds no readable number; using {}", key, valueDefault);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -44,6 +45,21 @@ TEST_F(SavePrefsTest, AnEncodedEntryWinsOverALegacyPlainOne) {
   EXPECT_EQ(store.getInt("Crystal"), 7);
   store.setFloat("Volume", 0.25f);
   EXPECT_EQ(SavePrefs::GetFloat("Volume", 1.0f), 0.25f);
+}
+
+TEST_F(SavePrefsTest, ManyKeysReadInTurnEachGiveTheirOwnValue) {
+  // More keys than the reader remembers encoded, read round and round: each
+  // read must still find its own entry. Long names need a heap string.
+  constexpr int kKeys = 13;
+  auto key = [](int i) { return "QuiteALongKeyNameNumber" + std::to_string(i); };
+  for (int i = 0; i < kKeys; ++i) SavePrefs::SetFloat(key(i), static_cast<float>(i) + 0.5f);
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kKeys; ++i) {
+      const int k = (i * 5 + round) % kKeys;
+      EXPECT_EQ(SavePrefs::GetFloat(key(k), -1), static_cast<float>(k) + 0.5f) << key(k);
+      EXPECT_EQ(SavePrefs::GetInt(key(k), -1), k) << key(k);
+    }
+  EXPECT_EQ(SavePrefs::GetFloat("QuiteALongKeyNameNumber99", -1), -1);
 }
 
 TEST_F(SavePrefsTest, AbsentEntriesGiveTheDefault) {
