@@ -10,8 +10,13 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect&
           double angle, const SDL_FPoint* center) {
   SDL_SetTextureColorMod(t, toByte(c.r), toByte(c.g), toByte(c.b));
   SDL_SetTextureAlphaMod(t, toByte(c.a));
-  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, &src, &dst);
-  else SDL_RenderCopyExF(r, t, &src, &dst, angle, center, flip);
+  if (angle != 0) {
+    SDL_RenderCopyExF(r, t, &src, &dst, angle, center, flip);
+    return;
+  }
+  const SDL_FRect d = softwarePixels(dst);
+  if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, &src, &d);
+  else SDL_RenderCopyExF(r, t, &src, &d, 0, nullptr, flip);
 }
 
 // A layer added on top of what is drawn (the target keeps its alpha).

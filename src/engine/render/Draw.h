@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
@@ -33,6 +35,15 @@ SpriteEffect withMaterial(SpriteEffect base, const MaterialPropertyBlock& block)
 void drawSprite(SDL_Renderer* r, SpriteLibrary* lib, const Sprite& s, const SDL_FRect& dst, Color tint,
                 SDL_RendererFlip flip = SDL_FLIP_NONE, double angle = 0, const SDL_FPoint* center = nullptr,
                 SpriteEffect fx = {});
+
+// The whole pixels SDL's software renderer covers for an upright rectangle:
+// it cuts the corner and the size to whole numbers (towards zero). The
+// window's renderer (OpenGL) covers pixels by their centres instead, half a
+// pixel apart; given these whole numbers it covers the same pixels, so the
+// window and the offscreen target show the same frame.
+inline SDL_FRect softwarePixels(const SDL_FRect& r) {
+  return {std::trunc(r.x), std::trunc(r.y), std::trunc(r.w), std::trunc(r.h)};
+}
 
 inline Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 

@@ -126,6 +126,9 @@ void LineRenderer::draw(RenderContext& ctx) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
   }
+  // Whole-pixel corners, as the software renderer cuts them: the window's
+  // renderer then lays the triangles on the same pixels.
+  for (SDL_Vertex& v : verts_) v.position = {std::trunc(v.position.x), std::trunc(v.position.y)};
   if (!indices_.empty())
     SDL_RenderGeometry(ctx.sdl, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

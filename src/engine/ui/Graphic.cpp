@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Draw.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -35,10 +36,14 @@ void drawUiQuad(const UiDrawContext& ctx, SDL_Texture* texture, const Vec2 corne
     // Nearly every UI quad: a clipped copy or fill, which the software
     // renderer does quickly and without allocating (its triangle path does
     // neither, and fails on quads far larger than the target).
-    const SDL_FRect dst{corners[0].x, ctx.screenHeight - corners[1].y, corners[3].x - corners[0].x,
-                        corners[1].y - corners[0].y};
-    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_FRect exact{corners[0].x, ctx.screenHeight - corners[1].y, corners[3].x - corners[0].x,
+                          corners[1].y - corners[0].y};
+    if (exact.w <= 0 || exact.h <= 0) return;
+    SDL_FRect dst = softwarePixels(exact);
     if (!texture) {
+      // A fill is at least one pixel wide and high, as in the software renderer.
+      dst.w = std::max(dst.w, 1.0f);
+      dst.h = std::max(dst.h, 1.0f);
       SDL_SetRenderDrawBlendMode(ctx.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(ctx.renderer, &dst);
@@ -331,7 +336,8 @@ void Image::drawRadialPicture(const UiDrawContext& ctx, SDL_Texture* tex, const 
   SDL_Color sc = toSdlColor(c);
   SDL_SetTextureColorMod(rc.texture, sc.r, sc.g, sc.b);
   SDL_SetTextureAlphaMod(rc.texture, sc.a);
-  SDL_RenderCopyF(ctx.renderer, rc.texture, nullptr, &dst);
+  const SDL_FRect d = softwarePixels(dst);
+  SDL_RenderCopyF(ctx.renderer, rc.texture, nullptr, &d);
 }
 
 void Image::onDestroy() {
