@@ -1,5 +1,14 @@
 #include "CountingMalloc.h"
 
+#if defined(VARDEL_NO_ALLOC_COUNT)
+// A sanitizer build: its allocator stays in charge and nothing is counted.
+namespace alloc_count {
+void setCounting(bool) {}
+Counts counts() { return {}; }
+void countedCall() {}
+}  // namespace alloc_count
+#else
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,11 +27,16 @@ std::atomic<bool> gCounting{false};
 std::atomic<uint64_t> gAll{0};
 std::atomic<uint64_t> gCxx{0};
 inline void count() {
-  if (gCounting.load(std::memory_order_relaxed)) gAll.fetch_add(1, std::memory_order_relaxed);
+  if (gCounting.load(std::memory_order_relaxed)) {
+    gAll.fetch_add(1, std::memory_order_relaxed);
+    alloc_count::countedCall();
+  }
 }
 }  // namespace
 
 namespace alloc_count {
+// Kept as a real call: a debugger breaks here to see who allocates in a frame.
+__attribute__((noinline)) void countedCall() { asm volatile(""); }
 void setCounting(bool on) { gCounting.store(on); }
 Counts counts() { return {gAll.load(), gCxx.load()}; }
 }  // namespace alloc_count
@@ -84,3 +98,5 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+
+#endif  // VARDEL_NO_ALLOC_COUNT

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/SceneObjectExtension.h"
@@ -31,7 +32,10 @@
 namespace {
 
 constexpr int kStage = 10;
-constexpr int kWarmUpFrames = 300;
+constexpr int kWarmUpFrames = 1000;
+// --window: the drawing cases draw into a game window (SDL's own renderer
+// for it) instead of the offscreen target.
+bool gWindow = false;
 
 bool runUntil(eng::World& world, const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -41,21 +45,34 @@ bool runUntil(eng::World& world, const std::function<bool()>& done, int frames) 
   return done();
 }
 
+// How the placed enemies keep their number up.
+enum class Flow {
+  // Those that reach the castle cost a life, leave and come back at the start
+  // of their lane: every frame has a share of arrivals and new enemies.
+  Churn,
+  // Nobody arrives: a walker near either end of its lane is given the lane
+  // again the other way. Frames hold walking, animation and drawing only, so
+  // after warm-up the game should not touch the heap at all.
+  Steady,
+};
+
 // One booted battle, kept while consecutive runs ask for the same set-up.
 class Battle {
  public:
   struct Walker {
     eng::Handle<eng::SceneObject> object;
+    eng::Handle<MoveFollowPath> walker;
     size_t lane = 0;
+    bool back = false;  // its queue ends at the lane's start
   };
 
-  Battle(int height, int enemies) : height_(height) {
+  Battle(int height, int enemies, Flow flow) : height_(height), flow_(flow) {
     eng::log::setConsoleEnabled(false);
     world_ = std::make_unique<eng::World>();
     eng::World& world = *world_;
     if (height > 0) {
       auto& r = world.service<eng::Renderer>();
-      if (!r.open(world, true, height * 16 / 9, height)) return;
+      if (!r.open(world, !gWindow, height * 16 / 9, height)) return;
     }
     world.prefs().setInt("fistPlay", 1);  // the menu first, then the battle
     app::registerStartHooks(world);
@@ -94,14 +111,26 @@ class Battle {
 
   bool ok() const { return ok_; }
   int height() const { return height_; }
+  Flow flow() const { return flow_; }
   int enemies() const { return static_cast<int>(walkers_.size()); }
   eng::World& world() { return *world_; }
 
-  // Enemies that reached the castle come back at the start of their lane.
+  // Enemies that reached the castle come back at the start of their lane;
+  // in a steady battle, walkers near an end of their lane turn round first.
   void topUp() {
     for (size_t i = 0; i < walkers_.size(); ++i) {
-      eng::SceneObject* o = walkers_[i].object.get();
-      if (!o || !o->activeInHierarchy()) spawn(i, false);
+      Walker& w = walkers_[i];
+      eng::SceneObject* o = w.object.get();
+      if (!o || !o->activeInHierarchy()) {
+        spawn(i, false);
+        continue;
+      }
+      MoveFollowPath* walker = w.walker.get();
+      if (flow_ != Flow::Steady || !walker || !walker->Paths || walker->PointsLeft() >= kTurnPoints) continue;
+      const Lane& lane = *lanes_[w.lane].lane;
+      w.back = !w.back;
+      if (w.back) walker->Paths->insert(walker->Paths->end(), lane.rbegin() + 1, lane.rend());
+      else walker->Paths->insert(walker->Paths->end(), lane.begin() + 1, lane.end());
     }
     GamePlay_Data::Healthy(1 << 30);
   }
@@ -151,11 +180,17 @@ class Battle {
                                                       {rest.front().x, rest.front().y, 0},
                                                       map ? &map->transform() : nullptr);
     if (!o) return;
-    if (auto* walker = o->getComponentInChildren<MoveFollowPath>()) walker->StartInit(rest, lanes_[pick].way);
+    auto* walker = o->getComponentInChildren<MoveFollowPath>();
+    if (walker) walker->StartInit(rest, lanes_[pick].way);
     GamePlay_Data::CountEnemies(GamePlay_Data::CountEnemies() + 1);
-    if (i < walkers_.size()) walkers_[i] = {eng::Handle<eng::SceneObject>(o), pick};
-    else walkers_.push_back({eng::Handle<eng::SceneObject>(o), pick});
+    Walker w{eng::Handle<eng::SceneObject>(o), eng::Handle<MoveFollowPath>(walker), pick, false};
+    if (i < walkers_.size()) walkers_[i] = w;
+    else walkers_.push_back(w);
   }
+
+  // Points left in a queue below which a steady walker turns round; far more
+  // than a walker passes between two top-ups.
+  static constexpr size_t kTurnPoints = 12;
 
   struct LaneRef {
     const Lane* lane;
@@ -166,39 +201,44 @@ class Battle {
   std::vector<EnemyID> ids_;
   std::vector<Walker> walkers_;
   int height_ = 0;
+  Flow flow_ = Flow::Churn;
   bool ok_ = false;
 };
 
 std::unique_ptr<Battle> gBattle;
 int gEnemies = -1;
 
-Battle* battleFor(int height, int enemies) {
-  if (!gBattle || gBattle->height() != height || gEnemies != enemies) {
+Battle* battleFor(int height, int enemies, Flow flow) {
+  if (!gBattle || gBattle->height() != height || gBattle->flow() != flow || gEnemies != enemies) {
     gBattle.reset();
-    gBattle = std::make_unique<Battle>(height, enemies);
+    gBattle = std::make_unique<Battle>(height, enemies, flow);
     gEnemies = enemies;
   }
   return gBattle->ok() ? gBattle.get() : nullptr;
 }
 
-void runFrames(benchmark::State& state, int height) {
+void runFrames(benchmark::State& state, int height, Flow flow) {
   const int enemies = static_cast<int>(state.range(0));
-  Battle* b = battleFor(height, enemies);
+  Battle* b = battleFor(height, enemies, flow);
   if (!b) {
     state.SkipWithError("the battle could not be set up");
     return;
   }
   eng::World& world = b->world();
   alloc_count::Counts counted{};
-  int64_t frames = 0;
+  uint64_t most = 0;
+  int64_t frames = 0, allocating = 0;
   for (auto _ : state) {
     alloc_count::Counts before = alloc_count::counts();
     alloc_count::setCounting(true);
     world.step();
     alloc_count::setCounting(false);
     alloc_count::Counts after = alloc_count::counts();
-    counted.all += after.all - before.all;
+    const uint64_t all = after.all - before.all;
+    counted.all += all;
     counted.cxx += after.cxx - before.cxx;
+    most = std::max(most, all);
+    allocating += all > 0 ? 1 : 0;
     ++frames;
     if (frames % 50 == 0) {
       state.PauseTiming();
@@ -209,16 +249,38 @@ void runFrames(benchmark::State& state, int height) {
   const double n = static_cast<double>(frames > 0 ? frames : 1);
   state.counters["allocs/frame"] = static_cast<double>(counted.all) / n;
   state.counters["new/frame"] = static_cast<double>(counted.cxx) / n;
+  // A single heap call in a rare frame shows here even when the mean rounds
+  // it away.
+  state.counters["allocating%"] = 100.0 * static_cast<double>(allocating) / n;
+  state.counters["most/frame"] = static_cast<double>(most);
   state.counters["alive"] = GamePlay_Data::CountEnemies();
+  // Live tweens and those kept for reuse: the second stays put once warm.
+  state.counters["tweens"] = static_cast<double>(eng::tweens().activeCount());
+  state.counters["tweenSlots"] = static_cast<double>(eng::tweens().capacity());
+  // A new music track (a few heap calls for its routines, once or twice a
+  // minute) is the only thing a steady battle allocates for; a walker or a
+  // sprite that allocates shows in far more frames than that.
+  std::string label = height > 0 && gWindow ? "window" : "";
+  if (flow == Flow::Steady && allocating * 100 > frames) {
+    if (!label.empty()) label += ", ";
+    label += "ALLOCATES IN STEADY FRAMES";
+  }
+  if (!label.empty()) state.SetLabel(label);
 }
 
-void BM_BattleUpdate(benchmark::State& state) { runFrames(state, 0); }
-void BM_BattleDraw720(benchmark::State& state) { runFrames(state, 720); }
-void BM_BattleDraw1080(benchmark::State& state) { runFrames(state, 1080); }
+void BM_BattleUpdate(benchmark::State& state) { runFrames(state, 0, Flow::Churn); }
+void BM_BattleDraw720(benchmark::State& state) { runFrames(state, 720, Flow::Churn); }
+void BM_BattleDraw1080(benchmark::State& state) { runFrames(state, 1080, Flow::Churn); }
+void BM_BattleSteadyUpdate(benchmark::State& state) { runFrames(state, 0, Flow::Steady); }
+void BM_BattleSteadyDraw720(benchmark::State& state) { runFrames(state, 720, Flow::Steady); }
+void BM_BattleSteadyDraw1080(benchmark::State& state) { runFrames(state, 1080, Flow::Steady); }
 
 BENCHMARK(BM_BattleUpdate)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDraw720)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDraw1080)->ArgName("enemies")->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSteadyUpdate)->ArgName("enemies")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSteadyDraw720)->ArgName("enemies")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSteadyDraw1080)->ArgName("enemies")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -274,6 +336,13 @@ int main(int argc, char** argv) {
     for (int h : {720, 1080}) failed += saveShots(argv[2], h, window);
     return failed ? 1 : 0;
   }
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--window") {
+      gWindow = true;
+      for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];
+      --argc;
+      break;
+    }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
