@@ -42,11 +42,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::fromJson(std::string name, con
     }
     SkeletonAnimationData d;
     d.name = animName;
+    // An animation runs for at most an hour; anything longer is a typo.
+    constexpr double kMaxDuration = 3600;
     if (auto it = a.find("duration"); it != a.end() && it->is_number() && it->get<double>() >= 0 &&
-                                      std::isfinite(it->get<double>()))
-      d.duration = it->get<float>();
+                                      it->get<double>() <= kMaxDuration)
+      d.duration = static_cast<float>(it->get<double>());
     else
-      log::error("Skeleton \"{}\": animation \"{}\" has no valid duration; 0 used", data->name_, animName);
+      log::error("Skeleton \"{}\": animation \"{}\" has no valid duration (0..{} s); 0 used", data->name_,
+                 animName, kMaxDuration);
     if (auto it = a.find("loop"); it != a.end() && it->is_boolean()) d.loop = it->get<bool>();
     if (auto it = a.find("frames"); it != a.end() && it->is_array())
       for (const auto& f : *it)
@@ -56,8 +59,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::fromJson(std::string name, con
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
         SkeletonEventData ev;
         ev.name = e["name"].get<std::string>();
-        if (e.contains("time") && e["time"].is_number()) ev.time = e["time"].get<float>();
-        ev.time = std::clamp(std::isfinite(ev.time) ? ev.time : 0.0f, 0.0f, d.duration);
+        // Clamped as a double: a huge time must not be cast to float first.
+        double time = 0;
+        if (e.contains("time") && e["time"].is_number()) time = e["time"].get<double>();
+        ev.time = static_cast<float>(std::clamp(std::isfinite(time) ? time : 0.0, 0.0, static_cast<double>(d.duration)));
         d.events.push_back(std::move(ev));
       }
     std::stable_sort(d.events.begin(), d.events.end(),

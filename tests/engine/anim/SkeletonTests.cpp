@@ -123,6 +123,20 @@ TEST(SkeletonData, DurationsFramesAndBadEntries) {
   EXPECT_FLOAT_EQ(bad->duration("c"), 1.5f);
 }
 
+TEST(SkeletonData, NumbersPastTheFloatRangeAreRefusedBeforeTheyAreCast) {
+  eng::log::setConsoleEnabled(false);
+  auto huge = eng::SkeletonData::fromJson("huge", nlohmann::ordered_json::parse(R"({"animations": {
+    "long": {"duration": 1e300, "frames": []},
+    "late": {"duration": 2, "events": [{"name": "e", "time": 1e300}, {"name": "f", "time": -1e300}]}}})"));
+  eng::log::setConsoleEnabled(true);
+  EXPECT_FLOAT_EQ(huge->duration("long"), 0);
+  const auto* late = huge->findAnimation("late");
+  ASSERT_NE(late, nullptr);
+  ASSERT_EQ(late->events.size(), 2u);
+  EXPECT_FLOAT_EQ(late->events[0].time, 0);  // clamped to the start ...
+  EXPECT_FLOAT_EQ(late->events[1].time, 2);         // ... and to the end, sorted by time
+}
+
 // ---------------------------------------------------------------- components in a world
 
 using SkeletonScene = rtest::RenderScene;
