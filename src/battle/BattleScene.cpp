@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "units/EnemyTemplates.h"
-#include "units/TowerTemplates.h"
+#include "units/towers/TowerTemplates.h"
 #include "units/effects/EffectTemplates.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "foundation/AudioManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SceneObjectExtension.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 #include "units/MoveObject.h"
-#include "units/SpawnArmy.h"
+#include "units/towers/SpawnArmy.h"
 
 namespace {
 

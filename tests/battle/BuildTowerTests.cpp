@@ -16,8 +16,8 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/FoundationServices.h"
 #include "support/LogCapture.h"
-#include "units/BaseTower.h"
-#include "units/SpawnArmy.h"
+#include "units/towers/BaseTower.h"
+#include "units/towers/SpawnArmy.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "foundation/SceneObjectExtension.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 #include "units/MoveObject.h"
 
 namespace {

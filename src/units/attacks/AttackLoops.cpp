@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "foundation/AnimatorForSkeleton.h"
 #include "units/BaseObject.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 #include "units/combat/BattleManager.h"

@@ -1,4 +1,4 @@
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 
 #include "battle/BuildTower.h"
 #include "battle/CollectionManager.h"

@@ -1,9 +1,9 @@
-#include "units/SpawnArmy.h"
+#include "units/towers/SpawnArmy.h"
 
 #include "battle/BuildTower.h"
 #include "engine/core/World.h"
 #include "foundation/SceneObjectExtension.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 
 eng::Vec3 SpawnArmy::spawnPoint() const {
   BaseTower* tower = getComponent<BaseTower>();

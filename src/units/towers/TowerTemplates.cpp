@@ -1,4 +1,4 @@
-#include "units/TowerTemplates.h"
+#include "units/towers/TowerTemplates.h"
 
 #include <string>
 
@@ -11,11 +11,11 @@
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/ExtensionMethods.h"
 #include "units/BaseObject.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 #include "units/Setup_Data.h"
-#include "units/SpawnArmy.h"
+#include "units/towers/SpawnArmy.h"
 #include "units/attacks/ProjectileAttack.h"
 #include "units/combat/BaseAttack.h"
 #include "units/combat/BaseEffect.h"

@@ -4,7 +4,7 @@
 
 #include "battle/BuildTower.h"
 #include "battle/Map.h"
-#include "units/BaseTower.h"
+#include "units/towers/BaseTower.h"
 #include "units/attacks/AttackFixture.h"
 
 namespace {

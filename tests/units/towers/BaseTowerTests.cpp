@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "foundation/SceneObjectExtension.h"
-#include "units/BaseTower.h"
-#include "units/SpawnArmy.h"
+#include "units/towers/BaseTower.h"
+#include "units/towers/SpawnArmy.h"
 #include "data/ResourcesData.h"
 #include "units/combat/BaseAttack.h"
 

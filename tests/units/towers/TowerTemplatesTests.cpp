@@ -6,8 +6,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "units/BaseTower.h"
-#include "units/TowerTemplates.h"
+#include "units/towers/BaseTower.h"
+#include "units/towers/TowerTemplates.h"
 #include "units/attacks/ProjectileAttack.h"
 #include "units/combat/BaseEffect.h"
 #include "units/projectiles/ProjectileFixture.h"
