@@ -22,6 +22,9 @@
 
 namespace {
 
+// Above the ground, the roads and the slots; below every unit.
+constexpr int kRangeOrder = -29000;
+
 // The two-team battle builds the two-team variant of each tower; that mode
 // has no registry in the game yet, so every battle takes the plain towers.
 bool twoTeamBattle() { return false; }
@@ -38,6 +41,16 @@ DataTrackLevel* battleRecord() {
 void BuildTower::awake() {
   IsShowRange = false;
   OffPreview();
+  if (!Range) {
+    // The range circle of the stack: one unit across, scaled to twice the
+    // range; drawn on the ground under the towers and soldiers.
+    auto& circle = eng::world().createObject("Range", &transform());
+    auto& sprite = circle.addComponent<eng::SpriteRenderer>();
+    sprite.setSprite("tower_range_circle");
+    sprite.setSortingOrder(kRangeOrder);
+    circle.setActive(false);
+    Range = &sprite;
+  }
 }
 
 void BuildTower::start() {
@@ -275,7 +288,7 @@ BaseTower* BuildTower::ChangeOrUpgrade(int index, const std::string& newkey, con
 int BuildTower::GetAllCostSell() const {
   int total = 0;
   for (auto& h : Towers)
-    if (BaseTower* t = h.get()) total += static_cast<int>(t->Price * 0.75f);
+    if (BaseTower* t = h.get()) total += t->costSell();
   return total;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/FoundationServices.h"
 #include "support/LogCapture.h"
 #include "units/towers/BaseTower.h"
+#include "units/towers/ArmyTower.h"
 #include "units/towers/SpawnArmy.h"
 
 namespace {
@@ -124,7 +125,7 @@ class BuildTowerTest : public ::testing::Test {
     setup.TowerID = k.id;
     setup.LevelA = at.y;
     setup.LevelB = at.z;
-    auto& tower = o.addComponent<BaseTower>();
+    BaseTower& tower = k.barracks ? static_cast<BaseTower&>(o.addComponent<ArmyTower>()) : o.addComponent<BaseTower>();
     tower.ID = k.id;
     auto& up = world.createObject("PivotSpawnUp", &o.transform());
     up.transform().setLocalPosition({0, 1, 0});
@@ -133,7 +134,7 @@ class BuildTowerTest : public ::testing::Test {
     for (int i = 0; i < 4; ++i) tower.PopupBuff.emplace_back(&world.createObject("Popup", &o.transform()).transform());
     if (k.barracks) {
       auto& army = o.addComponent<SpawnArmy>();
-      army.Soldier = world.templates().find("Soldier");
+      army.army = world.templates().find("Soldier");
       army.Units = 3;
     }
   }

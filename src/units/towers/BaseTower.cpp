@@ -31,6 +31,8 @@ void BaseTower::BeginBuild() {
   if (skeleton) skeleton->transform().setLocalScale(mirrored ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1});
 }
 
+int BaseTower::costSell() const { return static_cast<int>(static_cast<double>(Price) * 0.75); }
+
 Setup_Tower* BaseTower::SetupTower() {
   if (!setupTower_) setupTower_ = getComponent<Setup_Tower>();
   return setupTower_.get();
@@ -124,6 +126,7 @@ void Setup_Tower::Init() {
   slot->ApplyMaxRangeToAllTower();
   slot->ShowRangeInCreate();
   if (GamePlay_Data::Instance()) slot->OnCheckUpgradeHint(GamePlay_Data::Money());
+  if (BuildTowerHooks::updateSellUI) BuildTowerHooks::updateSellUI();
 }
 
 ICharacterInfomation Setup_Tower::GetInformation() const {

@@ -42,6 +42,9 @@ class BaseTower : public eng::Component, public IPoolObject {
   eng::SortingGroup* VisualSorting();
   // Pops the popup of `typeMerge` up and hides the others.
   void ShowBuff(TypeMergeBuff typeMerge);
+  // What selling the tower gives back: three quarters of its price, the
+  // fraction dropped.
+  int costSell() const;
 
   void awake() override;
   void OnSpawn() override {}

@@ -15,6 +15,7 @@
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 #include "units/Setup_Data.h"
+#include "units/towers/ArmyTower.h"
 #include "units/towers/SpawnArmy.h"
 #include "units/attacks/ProjectileAttack.h"
 #include "units/combat/BaseAttack.h"
@@ -25,6 +26,10 @@
 namespace {
 
 constexpr const char* kSoldier = "Soldier_trooper";
+constexpr const char* kSoldierPuff = "SoldierSpawnPuff";
+
+// The merge-buff popups in the order of the buff kinds.
+constexpr const char* kBuffPopups[] = {"buff_popup_range", "buff_popup_dmg", "buff_popup_speed", "buff_popup_crit"};
 
 enum class Branch { Normal, A, B };
 
@@ -157,15 +162,37 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   visual.addComponent<eng::SortingGroup>();
   visual.addComponent<eng::SpriteRenderer>().setSprite("tower_" + std::string(shot.art) + "_" +
                                                         std::to_string(step < 3 ? step : 3));
-  auto& tower = o.addComponent<BaseTower>();
+  const bool barracks = id == TowerID::trooper;
+  BaseTower& tower = barracks ? static_cast<BaseTower&>(o.addComponent<ArmyTower>()) : o.addComponent<BaseTower>();
   tower.ID = id;
   tower.BaseObject = &unit;
+  // A tower stacked on this one stands on its roof.
+  auto& up = eng::world().createObject("PivotSpawnUp", &o.transform());
+  up.transform().setLocalPosition({0, 0.9f, 0});
+  tower.PivotSpawnUp = &up.transform();
+  // The merge-buff popups rise from over the roof, in front of the body.
+  auto& popups = eng::world().createObject("PopupBuff", &visual.transform());
+  popups.transform().setLocalPosition({0, 1.55f, 0});
+  for (const char* sprite : kBuffPopups) {
+    auto& popup = eng::world().createObject(sprite, &popups.transform());
+    auto& sr = popup.addComponent<eng::SpriteRenderer>();
+    sr.setSprite(sprite);
+    sr.setSortingOrder(10);
+    popup.setActive(false);
+    tower.PopupBuff.emplace_back(&popup.transform());
+  }
   Setup_Tower* setup = nullptr;
-  if (id == TowerID::trooper) {
-    // Barracks fight through their soldiers.
+  if (barracks) {
+    // Barracks fight through their soldiers: three of them, a fallen one
+    // replaced every ten seconds.
     auto& army = o.addComponent<SpawnArmy>();
     army.Units = 3;
-    army.Soldier = eng::world().templates().find(kSoldier);
+    army.RateSpawm = 10;
+    army.army = eng::world().templates().find(kSoldier);
+    army.SpawnSoldier = eng::world().templates().find(kSoldierPuff);
+    army.BaseObject = &unit;
+    army.Tower = static_cast<ArmyTower*>(&tower);
+    static_cast<ArmyTower&>(tower).SpawnArmy = &army;
     setup = &o.addComponent<Setup_Tower>();
   } else if (id == TowerID::archer && branch == Branch::A) {
     BaseAttack& normal = addAttack(o, unit, shot, 4);
@@ -224,8 +251,16 @@ void buildSoldier(eng::SceneObject& o) {
   r.timeAttack = 1;
   r.TypesTargetAtk = {MovingType::Walk};
   setup.avatar = "icon_soldier";
-  o.addComponent<ArmyObject>().BaseObject = &unit;
+  auto& soldier = o.addComponent<ArmyObject>();
+  soldier.BaseObject = &unit;
+  soldier.TimeCallBack = 3;
   auto& body = eng::world().createObject("Visual", &o.transform());
+  // The enlarged sword of a weapon perk, at the sword hand; hidden until then.
+  auto& vip = eng::world().createObject("WeaponVip", &body.transform());
+  vip.transform().setLocalPosition({0.2f, 0.3f, 0});
+  vip.transform().setLocalScale({0, 0, 0});
+  vip.addComponent<eng::SpriteRenderer>().setSprite("soldier_sword_big");
+  soldier.WeaponObjVip.emplace_back(&vip.transform());
   auto& skeleton = body.addComponent<eng::SkeletonAnimation>("soldier");
   auto& anim = body.addComponent<AnimatorForSkeleton>();
   anim.Skeleton = &skeleton;
@@ -246,6 +281,10 @@ void buildSoldier(eng::SceneObject& o) {
 void RegisterTowerTemplates(eng::Templates& templates) {
   RegisterProjectileTemplates(templates);
   if (!templates.find(kSoldier)) templates.add(eng::Template(kSoldier, buildSoldier));
+  if (!templates.find(kSoldierPuff))
+    templates.add(eng::Template(kSoldierPuff, [](eng::SceneObject& o) {
+      o.addComponent<eng::SpriteRenderer>().setSprite("soldier_spawn_puff");
+    }));
   for (const auto& [key, tree] : CollectionManager::Instance().BuildTowerConfig) {
     if (!tree) continue;
     const TowerID id = tree->TowerID;
