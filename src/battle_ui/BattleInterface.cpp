@@ -8,6 +8,7 @@
 #include "battle_ui/Camera_ViewStart.h"
 #include "battle_ui/GamePlay_UIControll.h"
 #include "battle_ui/HeroManager.h"
+#include "battle_ui/panel/TowerPanelLayout.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "services/Analytics.h"
@@ -26,5 +27,7 @@ void BattleInterface::Build(eng::World& world) {
   auto& hudObj = world.createObject("GamePlay_UIControll", canvas ? &canvas->transform() : nullptr);
   auto& hud = hudObj.addComponent<GamePlay_UIControll>();
   if (canvas) hud.MainUICanvas = &canvas->transform();
+  // The tower panel, over the HUD.
+  if (canvas) TowerPanelLayout::Build(world, canvas->transform());
   world.createObject("HeroManager").addComponent<HeroManager>();
 }

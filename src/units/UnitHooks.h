@@ -8,9 +8,12 @@ struct UnitHooks {
   static inline std::function<void(bool isWarning)> updateFxWaring;
   // The battle camera shakes for this many seconds (a heavy hit).
   static inline std::function<void(float seconds)> cameraVibrate;
+  // The tower panel rewrites the sell value of its slot (a tower finished its set-up).
+  static inline std::function<void()> updateSellUI;
 
   static void Clear() {
     updateFxWaring = {};
     cameraVibrate = {};
+    updateSellUI = {};
   }
 };
