@@ -7,6 +7,8 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/WaveHooks.h"
+#include "data/UnitCloudData.h"
+#include "data/VardelCloudSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -281,6 +283,12 @@ void DirectShowEnemiesController::Setup(Direct* direct) {
       if (!row) continue;
       row->transform().setLocalScale({1, 1, 1});
       _enemyItems.emplace_back(row);
+      if (WaveHooks::setupPreviewRow) {
+        const auto& [enemy, count] = shownEnemies[i];
+        std::shared_ptr<EnemyCloudData> cloud =
+            enemy ? VardelCloudSetting::Instance().GetEnemiesData(enemy->enemyID) : nullptr;
+        WaveHooks::setupPreviewRow(*row, cloud ? cloud->Icon : std::string(), count);
+      }
     }
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/ContentIDs.h"
@@ -8,6 +9,7 @@
 
 namespace eng {
 class Transform;
+class SceneObject;
 }
 class EnemyCloudData;
 
@@ -29,6 +31,8 @@ struct WaveHooks {
   static inline std::function<void(std::shared_ptr<EnemyCloudData>)> showEnemyInfor;
   // The HUD's main canvas; the next-wave markers live under it.
   static inline std::function<eng::Transform*()> mainUICanvas;
+  // Fills one row of the next-wave preview: the enemy's icon and count.
+  static inline std::function<void(eng::SceneObject& row, const std::string& icon, int count)> setupPreviewRow;
   // ---- battle camera
   // Whether the camera's intro has ended.
   static inline std::function<bool()> cameraIntroComplete;
@@ -50,6 +54,7 @@ struct WaveHooks {
     hideSpeedAndSettings = {};
     showEnemyInfor = {};
     mainUICanvas = {};
+    setupPreviewRow = {};
     cameraIntroComplete = {};
     heroManagerSetup = {};
     startTutorial = {};

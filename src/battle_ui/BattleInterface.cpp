@@ -9,8 +9,14 @@
 #include "battle_ui/GamePlay_UIControll.h"
 #include "battle_ui/HeroManager.h"
 #include "battle_ui/panel/TowerPanelLayout.h"
+#include "battle_ui/input/CameraDragObject.h"
+#include "battle_ui/hud/HudLayout.h"
+#include "battle_ui/hud/HudWidgets.h"
+#include "battle/DirectManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "services/Analytics.h"
 
 void BattleInterface::Build(eng::World& world) {
@@ -22,12 +28,23 @@ void BattleInterface::Build(eng::World& world) {
     cameras.dic["main"] = camera;
     cameraObj->addComponent<Camera_ViewStart>();
     cameraObj->addComponent<Camera_FitMap>();
+    // The map's touch controller rides with the battle camera.
+    eng::SceneObject* panelCanvas = world.find(BattleScene::kCanvasName);
+    CameraDragObject::Install(*cameraObj, camera, panelCanvas ? panelCanvas->getComponent<eng::RectTransform>() : nullptr);
   }
-  eng::SceneObject* canvas = world.find(BattleScene::kCanvasName);
-  auto& hudObj = world.createObject("GamePlay_UIControll", canvas ? &canvas->transform() : nullptr);
-  auto& hud = hudObj.addComponent<GamePlay_UIControll>();
-  if (canvas) hud.MainUICanvas = &canvas->transform();
-  // The tower panel, over the HUD.
-  if (canvas) TowerPanelLayout::Build(world, canvas->transform());
+  if (eng::SceneObject* canvas = world.find(BattleScene::kCanvasName)) {
+    GamePlay_UIControll& hud = HudLayout::Build(world, canvas->transform());
+    HudLayout::BuildPickups(world, hud);
+    // The tower panel, over the HUD.
+    TowerPanelLayout::Build(world, canvas->transform());
+  } else {
+    eng::log::error("BattleInterface: no HUD canvas \"{}\"; the battle runs without its HUD", BattleScene::kCanvasName);
+  }
+  // The next-wave preview fills its rows with our row.
+  if (auto* preview = world.findObjectOfType<DirectShowEnemiesController>())
+    preview->enemyItemSource = world.templates().find(HudLayout::kPreviewRow);
+  WaveHooks::setupPreviewRow = [](eng::SceneObject& row, const std::string& icon, int count) {
+    if (auto* element = row.getComponent<EnemyPreviewElement>()) element->Setup(icon, count);
+  };
   world.createObject("HeroManager").addComponent<HeroManager>();
 }
