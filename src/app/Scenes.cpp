@@ -4,6 +4,7 @@
 #include "battle/WaveHooks.h"
 #include "battle_ui/BattleInterface.h"
 #include "battle_ui/EndBoards.h"
+#include "battle_ui/input/CameraDragObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,11 @@ void connectTutorial() {
   WaveHooks::startTutorial = [] { TutorialManager::Instance()->StartTutorial(); };
   WaveHooks::endLevelOne = [] {
     if (TutorialManager* t = TutorialManager::Instance()) t->EndLevelOne = true;
+  };
+  // Map control waits for the tutorial's drag lesson.
+  CameraDragObject::tutorialLocksMap = [] {
+    const TutorialManager* t = TutorialManager::Existing();
+    return t && t->IsLockControll_TusBegin();
   };
 }
 
