@@ -786,7 +786,8 @@ def main():
     # Battle effect art lives in its own modules, one sheet each.
     extra = []
     for module_name, sheet_name in (("art_effects", "effects"), ("art_attacks", "attacks"), ("art_bolts", "bolts"),
-                                    ("art_hud", "hud"), ("art_panel", "panel"), ("art_towers", "tower_fx")):
+                                    ("art_hud", "hud"), ("art_panel", "panel"), ("art_towers", "tower_fx"),
+                                    ("art_touch", "touch")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])
