@@ -173,6 +173,7 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   // The merge-buff popups rise from over the roof, in front of the body.
   auto& popups = eng::world().createObject("PopupBuff", &visual.transform());
   popups.transform().setLocalPosition({0, 1.55f, 0});
+  popups.transform().setLocalScale({1.5f, 1.5f, 1});
   for (const char* sprite : kBuffPopups) {
     auto& popup = eng::world().createObject(sprite, &popups.transform());
     auto& sr = popup.addComponent<eng::SpriteRenderer>();

@@ -39,6 +39,48 @@ TEST(BaseTowerTest, ATowerTakenAgainFromItsPoolStartsWithoutTheBuffsOfItsLastUse
   EXPECT_FLOAT_EQ(army->BonusSpeedArmy, 0);
 }
 
+TEST(BaseTowerTest, SellsForThreeQuartersOfItsPriceWithTheFractionDropped) {
+  eng::World world;
+  auto& tower = world.createObject("Tower").addComponent<BaseTower>();
+  struct Case {
+    float price;
+    int sell;
+  };
+  for (Case c : {Case{150, 112}, Case{10, 7}, Case{100, 75}, Case{70, 52}, Case{1, 0}, Case{0, 0}, Case{99.9f, 74}}) {
+    tower.Price = c.price;
+    EXPECT_EQ(tower.costSell(), c.sell) << "price " << c.price;
+  }
+}
+
+// The popup of the buff rises 0.75 over its time and hides again; the other
+// popups hide at once, and a new build hides them all.
+TEST(BaseTowerTest, AMergeBuffPopupRisesThenHidesAndTheOthersHide) {
+  eng::World world;
+  auto& o = world.createObject("Tower");
+  auto& tower = o.addComponent<BaseTower>();
+  auto& holder = world.createObject("PopupBuff", &o.transform());
+  holder.transform().setPosition({0, 2, 0});
+  for (int i = 0; i < 4; ++i) tower.PopupBuff.emplace_back(&world.createObject("Popup", &holder.transform()).transform());
+  tower.TimePops = 0.5f;
+  for (auto& p : tower.PopupBuff) p->gameObject().setActive(true);
+
+  tower.ShowBuff(TypeMergeBuff::Speed);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(tower.PopupBuff[i]->gameObject().activeSelf(), i == static_cast<int>(TypeMergeBuff::Speed)) << i;
+  eng::Transform& speed = *tower.PopupBuff[2];
+  for (int f = 0; f < 20; ++f) world.step(0.02);
+  // 0.4 s of 0.5 on the ease-out curve: 0.96 of the 0.75 rise.
+  EXPECT_NEAR(speed.position().y, 2 + 0.75f * 0.96f, 1e-3f);
+  EXPECT_TRUE(speed.gameObject().activeSelf());
+  for (int f = 0; f < 10; ++f) world.step(0.02);
+  EXPECT_FALSE(speed.gameObject().activeSelf()) << "hidden when the rise ends";
+  EXPECT_EQ(speed.localPosition(), (eng::Vec3{0, 0, 0}));
+
+  tower.PopupBuff[1]->gameObject().setActive(true);
+  tower.BeginBuild();
+  for (auto& p : tower.PopupBuff) EXPECT_FALSE(p->gameObject().activeSelf());
+}
+
 }  // namespace
 
 namespace {
