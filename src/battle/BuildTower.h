@@ -30,8 +30,6 @@ struct BuildTowerHooks {
   static inline std::function<void(BaseTower& tower, eng::SceneObject& slot)> targetTower;
   // Closes the tower panel.
   static inline std::function<void()> closeTowerPanel;
-  // A tower finished its set-up: the open panel refreshes its sell value.
-  static inline std::function<void()> updateSellUI;
 };
 
 // One build slot of the battle map: towers stack on it (the first on the

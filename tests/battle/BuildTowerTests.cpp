@@ -17,6 +17,7 @@
 #include "foundation/FoundationServices.h"
 #include "support/LogCapture.h"
 #include "units/towers/BaseTower.h"
+#include "units/UnitHooks.h"
 #include "units/towers/ArmyTower.h"
 #include "units/towers/SpawnArmy.h"
 
@@ -168,6 +169,8 @@ const Kind kBarracks{TowerID::trooper, "trooper", {1.5f, 1.5f, 1.5f}, {80, 90, 1
 
 TEST_F(BuildTowerTest, BuildStacksTowersAndRecordsThem) {
   addKind(kArcher);
+  int sellRefreshes = 0;
+  UnitHooks::updateSellUI = [&sellRefreshes] { ++sellRefreshes; };
   BaseTower* bottom = build("archer1", "archer");
   ASSERT_NE(bottom, nullptr);
   BaseTower* top = build("archer2", "archer");
@@ -191,6 +194,8 @@ TEST_F(BuildTowerTest, BuildStacksTowersAndRecordsThem) {
   EXPECT_EQ(data->DataTrackLevel.StackTowerVollum, (std::vector<std::string>{"archer"}));
   ASSERT_EQ(targeted.size(), 2u);
   EXPECT_EQ(targeted.back().get(), top);
+  EXPECT_EQ(sellRefreshes, 2) << "the open panel's sell value follows each tower's set-up";
+  UnitHooks::Clear();
 }
 
 TEST_F(BuildTowerTest, UnknownLevelOrEmptyStackBuildsNothing) {

@@ -12,6 +12,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
+#include "units/UnitHooks.h"
 #include "units/combat/BaseAttack.h"
 
 // ---------------------------------------------------------------- BaseTower
@@ -126,7 +127,7 @@ void Setup_Tower::Init() {
   slot->ApplyMaxRangeToAllTower();
   slot->ShowRangeInCreate();
   if (GamePlay_Data::Instance()) slot->OnCheckUpgradeHint(GamePlay_Data::Money());
-  if (BuildTowerHooks::updateSellUI) BuildTowerHooks::updateSellUI();
+  if (UnitHooks::updateSellUI) UnitHooks::updateSellUI();
 }
 
 ICharacterInfomation Setup_Tower::GetInformation() const {
