@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <any>
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string where_of(eng::Vec2 size, const char* lang) { return std::string(lang) + " " + std::to_string(int(size.x)); }
 
 class HudTest : public ::testing::Test {
  protected:
@@ -546,6 +549,91 @@ TEST_F(HudTest, LockListsAndUnlocksSwitchTheirParts) {
   EXPECT_FALSE(shown(hud->UIEnd));
   GamePlay_UIControll::CallEndGame();
   EXPECT_TRUE(shown(hud->UIEnd));
+}
+
+
+// ------------------------------------------------------------ the HUD drawn
+
+float luminance(eng::Color c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+// The HUD in mid-battle (wave banner, new-enemy banner, the warning at the
+// map's edges), then the early-call warning over it, at the two screen sizes
+// the game is laid out for, in English and French. Every text shown is drawn
+// inside the screen, fits its box and stands out from what is behind it;
+// every icon is one of ours, not the missing-picture stand-in. The pictures
+// stay in the temporary folder ("vardel-hud-shots") for a look.
+TEST_F(HudTest, HudIsDrawnReadablyAtBothScreenSizesInBothLanguages) {
+  const fs::path out = fs::temp_directory_path() / "vardel-hud-shots";
+  fs::create_directories(out);
+  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    for (const char* lang : {"English", "French"}) {
+      testing_support::LogCapture log;
+      language::LanguageManager::language(lang);
+      store->setInt(GameMotionItem::kCurrentKeyTailent, 2);
+      startBattle(size);
+      eng::Renderer& r = world->service<eng::Renderer>();
+      ASSERT_TRUE(run([&] { return GamePlay_Data::WaveCurrent() == 1; }, 200));
+      auto enemy = std::make_shared<EnemyCloudData>();
+      enemy->Icon = "hud_enemy";
+      hud->ShowEnemyInfor(enemy);
+      UnitHooks::updateFxWaring(true);
+      GamePlay_Data::Money(1250);
+      runFor(0.5);
+      for (const char* state : {"battle", "warning"}) {
+        if (std::string(state) == "warning") {
+          store->deleteKey(GamePlay_UIControll::kOffWaringKey);
+          hud->CallAllWave();
+        }
+        r.setDrawing(true);
+        world->step(0);
+        r.setDrawing(false);
+        const std::string where = std::string(state) + "_" + lang + "_" + std::to_string(int(size.x));
+        ASSERT_TRUE(r.saveScreenshot(out / (where + ".png"))) << where;
+
+        std::vector<eng::Text*> labels;
+        hud->gameObject().getComponentsInChildren(labels);
+        int checked = 0;
+        for (eng::Text* t : labels) {
+          if (t->text().empty() || !t->gameObject().activeInHierarchy()) continue;
+          if (std::string(state) == "warning" && !t->transform().isChildOf(&hud->PopupWarringAllWave->transform()))
+            continue;  // under the shade
+          const eng::Rect box = t->rectTransform().worldRect();
+          EXPECT_GE(box.x, 0) << where << ": " << t->text();
+          EXPECT_LE(box.x + box.width, size.x) << where << ": " << t->text();
+          EXPECT_GE(box.y, 0) << where << ": " << t->text();
+          EXPECT_LE(box.y + box.height, size.y) << where << ": " << t->text();
+          const float k = box.width / t->rectTransform().rect().width;
+          // A wrapping text must fit in its height; a single line in its width.
+          if (!t->wrap()) {
+            EXPECT_LE(t->preferredWidth() * k, box.width + 1) << where << ": \"" << t->text() << "\" runs past its box";
+          }
+          EXPECT_LE(t->preferredHeight() * k, box.height + 1) << where << ": \"" << t->text() << "\" is too tall";
+          // The lightest ink against the box's darkest corner.
+          float dark = 1, light = 0;
+          int inked = 0;
+          for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); x += 2) {
+              const float l = luminance(r.readPixel(x, y));
+              dark = std::min(dark, l);
+              light = std::max(light, l);
+              inked += l > 0.75f;
+            }
+          EXPECT_GT(inked, 10) << where << ": \"" << t->text() << "\" is not drawn";
+          EXPECT_GE(contrast(light, dark), 4.5f) << where << ": \"" << t->text() << "\" reads poorly";
+          // Text at least 16 pixels tall on screen: readable on a phone.
+          EXPECT_GE(t->fontSize() * k, 16.0f) << where << ": \"" << t->text() << "\"";
+          ++checked;
+        }
+        EXPECT_GE(checked, 4) << where;
+      }
+      EXPECT_TRUE(log.errors.empty()) << where_of(size, lang) << ": " << log.errors.front();
+      EXPECT_TRUE(log.warnings.empty()) << where_of(size, lang) << ": " << log.warnings.front();
+    }
+  }
 }
 
 #ifdef VARDEL_DEV

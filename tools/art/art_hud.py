@@ -238,11 +238,10 @@ def row_back(art, w=256, h=64):
     return c
 
 
-def enemy_face(art, d=64):
-    """The stand-in picture of an enemy that has no icon of its own."""
+def enemy_face(art, green=(96, 150, 70, 255), d=64):
+    """A goblin's face; untinted, the stand-in for an enemy with no icon."""
     c = art.Canvas(d, d)
     m = d / 2
-    green = (96, 150, 70, 255)
     c.poly([(m - 26, m - 14), (m - 12, m - 6), (m - 16, m + 4)], art.INK)
     c.poly([(m + 26, m - 14), (m + 12, m - 6), (m + 16, m + 4)], art.INK)
     c.circle(m, m + 2, m - 8, art.INK)
@@ -259,8 +258,69 @@ def enemy_face(art, d=64):
     return c
 
 
+def wolf_face(art, fur, d=64):
+    c = art.Canvas(d, d)
+    m = d / 2
+    for dx in (-1, 1):
+        c.poly([(m + dx * 6, m - 10), (m + dx * 22, m - 27), (m + dx * 20, m - 4)], art.INK)
+        c.poly([(m + dx * 8, m - 10), (m + dx * 20, m - 23), (m + dx * 18, m - 6)], fur)
+    c.circle(m, m, m - 10, art.INK)
+    c.circle(m, m, m - 13, fur)
+    c.ellipse(m, m + 11, 11, 8, art.INK)
+    c.ellipse(m, m + 11, 9, 6, art.shade(fur, 1.35))
+    c.circle(m, m + 7, 3.5, art.INK)
+    c.circle(m - 8, m - 3, 4, (255, 214, 60, 255))
+    c.circle(m + 8, m - 3, 4, (255, 214, 60, 255))
+    c.circle(m - 8, m - 3, 1.6, art.INK)
+    c.circle(m + 8, m - 3, 1.6, art.INK)
+    return c
+
+
+def orc_face(art, skin, d=64):
+    c = art.Canvas(d, d)
+    m = d / 2
+    c.rect(m - 22, m - 20, m + 22, m + 24, art.INK)
+    c.rect(m - 19, m - 17, m + 19, m + 21, skin)
+    c.rect(m - 22, m - 26, m + 22, m - 14, (70, 70, 80, 255))  # iron helm
+    c.rect(m - 19, m - 23, m + 19, m - 17, (130, 130, 144, 255))
+    c.rect(m - 14, m - 8, m - 4, m - 3, (250, 60, 40, 255))
+    c.rect(m + 4, m - 8, m + 14, m - 3, (250, 60, 40, 255))
+    c.rect(m - 12, m + 9, m + 12, m + 13, art.INK)
+    c.poly([(m - 11, m + 9), (m - 8, m), (m - 5, m + 9)], WHITE)
+    c.poly([(m + 11, m + 9), (m + 8, m), (m + 5, m + 9)], WHITE)
+    return c
+
+
+def enemy_icons(art):
+    """One picture for every enemy the content lists, after its body: the
+    orc for bosses, goblins and wolves by turns for the others; tinted by
+    place in the list so that two rows of the preview tell apart."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.normpath(os.path.join(here, "..", "..", "assets", "CloudSettings.json"))
+    try:
+        with open(path) as f:
+            enemies = json.load(f).get("EnemiesCloud", [])
+    except (OSError, ValueError):
+        enemies = []
+    out = []
+    for i, e in enumerate(enemies):
+        name = e.get("Icon")
+        if not isinstance(name, str) or not name:
+            continue
+        k = 0.8 + 0.4 * ((i * 37) % 10) / 10.0
+        if e.get("Boss"):
+            out.append((name, orc_face(art, art.shade((120, 150, 80, 255), k))))
+        elif i % 2 == 0:
+            out.append((name, enemy_face(art, art.shade((96, 150, 70, 255), k))))
+        else:
+            out.append((name, wolf_face(art, art.shade((130, 120, 110, 255), k))))
+    return out
+
+
 def add_sprites(sheet, art):
     sheet.add("hud_enemy", enemy_face(art))
+    for name, canvas in enemy_icons(art):
+        sheet.add(name, canvas)
     sheet.add("hud_plate", plate(art))
     sheet.add("hud_heart", heart(art))
     sheet.add("hud_coin", coin(art))

@@ -176,7 +176,9 @@ GamePlay_UIControll& HudLayout::Build(eng::World& world, eng::Transform& canvas)
     eng::Toggle& toggle = speed.addComponent<eng::Toggle>();
     toggle.targetGraphic = &slow;
     toggle.graphic = &fast;
-    eng::Text& mark = label("Label", speed.transform(), {0.5f, 0}, {0, -18}, {140, 40}, 30);
+    // What the switch reads, on a plate of its own so it reads over any map.
+    eng::Image& tag = image("Tag", speed.transform(), "hud_plate", {0.5f, 0}, {0, -18}, {110, 44});
+    eng::Text& mark = label("Label", tag.transform(), {0.5f, 0.5f}, {0, 0}, {100, 40}, 30);
     mark.setText("1x");
     hud.Speed = &speed;
     hud.SpeedToggle = &toggle;
@@ -211,16 +213,16 @@ GamePlay_UIControll& HudLayout::Build(eng::World& world, eng::Transform& canvas)
   // New-enemy banner, left side under the counters; a press opens the pause
   // board on that enemy.
   {
-    eng::SceneObject& holder = node("EnemyInfor", r, {0, 1}, {24, -130}, {440, 170}, {0, 1});
+    eng::SceneObject& holder = node("EnemyInfor", r, {0, 1}, {24, -130}, {500, 170}, {0, 1});
     EnemyInfor& infor = holder.addComponent<EnemyInfor>();
-    eng::SceneObject& g = node("Graphic", holder.transform(), {0.5f, 0.5f}, {0, 0}, {440, 170});
+    eng::SceneObject& g = node("Graphic", holder.transform(), {0.5f, 0.5f}, {0, 0}, {500, 170});
     eng::SkeletonGraphic& skeleton = g.addComponent<eng::SkeletonGraphic>("hud_enemy_banner");
     SkeletonGraphicImage& view = g.addComponent<SkeletonGraphicImage>();
     eng::Handle<GamePlay_UIControll> h(&hud);
     g.addComponent<eng::Button>().onClick.add([h] { if (auto* x = h.get()) x->OpenEnemyInforSetting(); }, &hud);
     g.getComponent<eng::Button>()->targetGraphic = &view;
     infor.graphic = &skeleton;
-    eng::Text& title = label("Title", g.transform(), {0.5f, 0.5f}, {60, 22}, {300, 50}, 36);
+    eng::Text& title = label("Title", g.transform(), {0.5f, 0.5f}, {50, 22}, {300, 50}, 36);
     title.setText(LanguageManager::GetText("hud_new_enemy"));
     infor.Avatar = &image("Avatar", g.transform(), "hud_enemy", {0, 0.5f}, {90, 10}, {96, 96});
     g.setActive(false);
@@ -230,9 +232,9 @@ GamePlay_UIControll& HudLayout::Build(eng::World& world, eng::Transform& canvas)
   // Talent meters, bottom left: the key meter until three keys are held,
   // then the soul meter.
   {
-    eng::SceneObject& meters = node("TailentLoad", r, {0, 0}, {24, 24}, {420, 150}, {0, 0});
+    eng::SceneObject& meters = node("TailentLoad", r, {0, 0}, {24, 24}, {480, 150}, {0, 0});
     TailentLoad& t = meters.addComponent<TailentLoad>();
-    eng::SceneObject& soul = node("Soul", meters.transform(), {0, 0}, {0, 0}, {420, 64}, {0, 0});
+    eng::SceneObject& soul = node("Soul", meters.transform(), {0, 0}, {0, 0}, {480, 64}, {0, 0});
     image("Icon", soul.transform(), "hud_soul", {0, 0.5f}, {32, 0}, {64, 64});
     image("Back", soul.transform(), "hud_meter_back", {0, 0.5f}, {216, 0}, {300, 44});
     eng::Image& soulFill = image("Fill", soul.transform(), "hud_meter_soul", {0, 0.5f}, {216, 0}, {288, 32});
@@ -243,14 +245,16 @@ GamePlay_UIControll& HudLayout::Build(eng::World& world, eng::Transform& canvas)
     full.gameObject().setActive(false);
     t.soulLoadedObj = &full.gameObject();
 
-    eng::SceneObject& key = node("Key", meters.transform(), {0, 0}, {0, 76}, {420, 64}, {0, 0});
+    eng::SceneObject& key = node("Key", meters.transform(), {0, 0}, {0, 76}, {480, 64}, {0, 0});
     image("Icon", key.transform(), "hud_key", {0, 0.5f}, {32, 0}, {64, 64});
     image("Back", key.transform(), "hud_meter_back", {0, 0.5f}, {216, 0}, {300, 44});
     eng::Image& keyFill = image("Fill", key.transform(), "hud_meter_key", {0, 0.5f}, {216, 0}, {288, 32});
     keyFill.type = eng::ImageType::Filled;
     keyFill.fillMethod = eng::FillMethod::Horizontal;
     t.fillTailent = &keyFill;
-    t.fillText = &label("Count", key.transform(), {0, 0.5f}, {216, 0}, {200, 44}, 30);
+    // The count beside the bar, where it reads on the dark plate.
+    eng::Image& countPlate = image("CountPlate", key.transform(), "hud_plate", {0, 0.5f}, {424, 0}, {100, 48});
+    t.fillText = &label("Count", countPlate.transform(), {0.5f, 0.5f}, {0, 0}, {90, 44}, 30);
     eng::Image& arrived = image("KeyLoaded", key.transform(), "hud_coin_gain", {0, 0.5f}, {32, 0}, {110, 110});
     arrived.gameObject().setActive(false);
     t.KeyLoaded = &arrived.gameObject();
@@ -283,12 +287,12 @@ GamePlay_UIControll& HudLayout::Build(eng::World& world, eng::Transform& canvas)
     label("Text", panel.transform(), {0.5f, 0.5f}, {0, 30}, {780, 200}, 38)
         .setText(LanguageManager::GetText("hud_call_wave_warning"));
     eng::Handle<GamePlay_UIControll> h(&hud);
-    eng::Image& accept = image("Accept", panel.transform(), "hud_button_green", {0.5f, 0}, {170, 100}, {300, 100});
-    label("Text", accept.transform(), {0.5f, 0.5f}, {0, 4}, {280, 80}, 40)
+    eng::Image& accept = image("Accept", panel.transform(), "hud_button_green", {0.5f, 0}, {200, 100}, {360, 100});
+    label("Text", accept.transform(), {0.5f, 0.5f}, {0, 4}, {330, 80}, 38)
         .setText(LanguageManager::GetText("hud_call_wave_accept"));
     button(accept, [h] { if (auto* x = h.get()) x->AcceptAllWave(); }, &hud);
-    eng::Image& close = image("Close", panel.transform(), "hud_button_grey", {0.5f, 0}, {-170, 100}, {300, 100});
-    label("Text", close.transform(), {0.5f, 0.5f}, {0, 4}, {280, 80}, 40)
+    eng::Image& close = image("Close", panel.transform(), "hud_button_grey", {0.5f, 0}, {-200, 100}, {360, 100});
+    label("Text", close.transform(), {0.5f, 0.5f}, {0, 4}, {330, 80}, 38)
         .setText(LanguageManager::GetText("hud_call_wave_close"));
     button(close, [h] { if (auto* x = h.get()) x->ClosePopupWaringAllWave(); }, &hud);
     popup.setActive(false);
