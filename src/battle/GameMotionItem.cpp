@@ -40,7 +40,7 @@ void GameMotionItem::Get(const eng::Template* item, eng::Transform* start, eng::
 
 eng::Routine GameMotionItem::GetItem(const eng::Template* item, eng::Vec2 p, eng::Handle<eng::Transform> target,
                                      int TotalValue, std::function<void()> reward) {
-  eng::Random& rng = eng::world().random();
+  eng::Random& rng = ItemGameMove::FlightRandom();
   // Icons leave kIconInterval apart in game time; a long frame lets out every
   // icon that is due, so the shower lasts the same at any frame rate.
   const double begun = eng::world().time().time;

@@ -16,7 +16,7 @@ void ItemGameMove::Move(eng::Vec2 positionMediate, eng::Transform* end, float /*
 }
 
 eng::Routine ItemGameMove::flight(eng::Vec2 mid) {
-  eng::Random& rng = eng::world().random();
+  eng::Random& rng = FlightRandom();
   const float jump = rng.range(0.35f, 0.6f);
   const float height = rng.range(0.8f, 1.6f);
   eng::tween::rotate(transform(), {0, 0, 360}, jump, eng::RotateMode::FastBeyond360).setEase(eng::Ease::Linear);
@@ -57,6 +57,6 @@ void ItemGameMove::arrive() {
   // Taken out first: the callback may spawn icons that reuse this one.
   std::function<void()> reward = std::exchange(onEnd, nullptr);
   if (reward) reward();
-  if (eng::world().random().range(0, 2) == 0) AudioManager::PlaySoundStatic("sound_get_item");
+  if (FlightRandom().range(0, 2) == 0) AudioManager::PlaySoundStatic("sound_get_item");
   SceneObjectExtension::Despawn(&gameObject());
 }

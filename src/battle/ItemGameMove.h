@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/Pool.h"
@@ -19,6 +20,13 @@ class ItemGameMove : public eng::Component, public IPoolObject {
   // Stops any running move and starts a new one. `speed` is kept for
   // callers; the flight times are fixed.
   void Move(eng::Vec2 positionMediate, eng::Transform* end, float speed);
+
+  // The pickups' own random source: their scatter, jumps and sounds are
+  // decoration and must not move the battle's rolls (hits, effects, drops).
+  static eng::Random& FlightRandom() {
+    static eng::Random random(0x9e3779b97f4a7c15ULL);
+    return random;
+  }
 
   void OnSpawn() override {}
   void OnDespawn() override { onEnd = nullptr; }
