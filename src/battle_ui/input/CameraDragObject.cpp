@@ -118,6 +118,9 @@ void CameraDragObject::update() {
   InputObject = TypeInputObject::None;
   if (!_isReady) return;
   const PhaseInput::Pointer pointer = PhaseInput::Primary();
+  // Nothing below acts without a press, a held pointer or a lift: the block
+  // tests (a UI raycast, a collider query per camera) are skipped then.
+  if (!pointer.down && !pointer.held && !pointer.up) return;
   if (IsBlocked()) {
     if (pointer.up && pressing_) releaseOverUi();
     return;
