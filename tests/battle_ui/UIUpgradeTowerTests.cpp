@@ -439,6 +439,10 @@ TEST_F(TowerPanelTest, SellValueOfTowersAt100And150Is187) {
   EXPECT_FLOAT_EQ(slot->Towers[1]->Price, 150);
   panel->InitUpgrade(*slot->Towers[0]);
   EXPECT_EQ(panel->SellValue->text(), "187");
+  // A tower that finishes its set-up rewrites the value.
+  slot->ChangeOrUpgrade(0, "archer", "archer2");
+  settle();
+  EXPECT_EQ(panel->SellValue->text(), "202") << "90 + 112";
 }
 
 TEST_F(TowerPanelTest, TheTutorialsLockKeepsThePanelOpen) {

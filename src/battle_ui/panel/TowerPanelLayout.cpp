@@ -140,7 +140,7 @@ Branch branch(const char* name, eng::Transform& parent, eng::Vec2 pos, UpgradeTy
   b.done->setActive(false);
   for (int j = 0; j < TowerPanelLayout::kPips; ++j)
     b.pips.emplace_back(&mark("Pip" + std::to_string(j), root.transform(), "panel_pip_off", "panel_pip_on",
-                              {-30.0f + 30.0f * static_cast<float>(j), -32}, 24));
+                              {-32.0f + 32.0f * static_cast<float>(j), -32}, 30));
   b.price = &priceTag("Price", root.transform(), {0, -62}, {118, 40}, 28);
   return b;
 }
@@ -163,7 +163,7 @@ UIUpgradeTowerButton& stackButton(int i, eng::Transform& parent, eng::Vec2 pos) 
   tb.IconTower = &icon;
   for (int j = 0; j < TowerPanelLayout::kStars; ++j)
     tb.levelUp.emplace_back(&mark("Star" + std::to_string(j), bgTower.transform(), "panel_star_off", "panel_star_on",
-                                  {-38.0f + 38.0f * static_cast<float>(j), -62}, 36));
+                                  {-44.0f + 44.0f * static_cast<float>(j), -64}, 46));
 
   eng::Text& price = priceTag("BgBill", row.transform(), {-10, 0}, {160, 58}, 38);
   tb.Text_Price = &price;
@@ -199,25 +199,29 @@ UIUpgradeTowerButton& stackButton(int i, eng::Transform& parent, eng::Vec2 pos) 
 }
 
 void upgradeView(UIUpgradeTower& panel, eng::Transform& root) {
-  eng::SceneObject& view = node("UpgradeBuild", root, {0, 0}, {680, 580});
-  image("Back", view.transform(), "panel_back", {0, 0}, {680, 580}, true);
+  // Laid out at full size and drawn smaller, beside its slot (the panel
+  // moves it there every frame).
+  eng::SceneObject& view = node("UpgradeBuild", root, {0, 0}, TowerPanelLayout::kUpgradeViewSize);
+  eng::SceneObject& content = node("Content", view.transform(), {0, 0}, {680, 580});
+  content.transform().setLocalScale({TowerPanelLayout::kUpgradeViewScale, TowerPanelLayout::kUpgradeViewScale, 1});
+  image("Back", content.transform(), "panel_back", {0, 0}, {680, 580}, true);
   UpgradeBuildGroup& group = view.addComponent<UpgradeBuildGroup>();
   panel.UpgradeBuild = &group;
   // The bottom tower of the stack on the bottom row.
   for (int i = 0; i < TowerPanelLayout::kStackButtons; ++i) {
-    UIUpgradeTowerButton& tb = stackButton(i, view.transform(), {-80, -182.0f + 182.0f * static_cast<float>(i)});
+    UIUpgradeTowerButton& tb = stackButton(i, content.transform(), {-80, -182.0f + 182.0f * static_cast<float>(i)});
     tb.upgradeBuildGroup = &group;
     group.TowerButtons.emplace_back(&tb);
   }
   eng::Handle<UIUpgradeTower> p(&panel);
-  eng::Image& sell = image("Sell", view.transform(), "panel_sell", {250, -150}, {124, 124});
+  eng::Image& sell = image("Sell", content.transform(), "panel_sell", {250, -150}, {124, 124});
   button(sell, [p] { if (auto* x = p.get()) x->ClickSell(); }, &panel);
   eng::Text& caption = label("Text", sell.transform(), {0, 82}, {160, 40}, 30, eng::Color::white());
   caption.gameObject().addComponent<LanguageText>().key = "tower_sell";
   caption.gameObject().getComponent<LanguageText>()->SetTextLanguage();
   panel.SellValue = &priceTag("SellValue", sell.transform(), {0, -88}, {150, 52}, 34);
 
-  eng::Image& soldier = image("ButtonControlSoldier", view.transform(), "panel_soldier", {250, 170}, {116, 116});
+  eng::Image& soldier = image("ButtonControlSoldier", content.transform(), "panel_soldier", {250, 170}, {116, 116});
   eng::Handle<UpgradeBuildGroup> g(&group);
   button(soldier, [g] { if (auto* x = g.get()) x->OnSelectArmy(); }, &group);
   group.ButtonControlSoldier = &soldier.gameObject();
@@ -228,7 +232,8 @@ void upgradeView(UIUpgradeTower& panel, eng::Transform& root) {
 }  // namespace
 
 UIUpgradeTower& TowerPanelLayout::Build(eng::World&, eng::Transform& canvas) {
-  eng::SceneObject& root = node("UIUpgradeTower", canvas, {0, 0}, {680, 580});
+  // The panel's own rectangle is the build ring's, centred on the slot.
+  eng::SceneObject& root = node("UIUpgradeTower", canvas, {0, 0}, {440, 440});
   UIUpgradeTower& panel = root.addComponent<UIUpgradeTower>();
   buildView(panel, root.transform());
   upgradeView(panel, root.transform());

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace eng {
 class Transform;
@@ -18,6 +19,8 @@ class TowerPanelLayout {
   static constexpr int kStackButtons = 3;
   static constexpr int kStars = 3;
   static constexpr int kPips = 3;
+  static constexpr float kUpgradeViewScale = 0.72f;
+  static constexpr eng::Vec2 kUpgradeViewSize{680 * kUpgradeViewScale, 580 * kUpgradeViewScale};
 
   static UIUpgradeTower& Build(eng::World& world, eng::Transform& canvas);
 };

@@ -5,12 +5,15 @@
 #include "battle/BuildTower.h"
 #include "battle/CollectionManager.h"
 #include "battle/GamePlay_Data.h"
+#include "battle_ui/hud/SpawnNoti.h"
+#include "battle_ui/input/CameraDragObject.h"
 #include "battle_ui/panel/UpgradeBuildGroup.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "units/UnitHooks.h"
@@ -88,6 +91,9 @@ void UIUpgradeTower::start() {
     moneyKey_ = GamePlay_Data::OnMoneyChanged().add([this](int gold) { UpdateUIOnChangeCoin(gold); }, this);
     moneyHooked_ = true;
   }
+  // The HUD's notice spawner serves the panel too: one notice at a time.
+  if (!SpawnNotiCoin)
+    if (eng::World* world = eng::World::currentOrNull()) SpawnNotiCoin = world->findObjectOfType<SpawnNoti>();
   Bill.clear();
   IconBuyNewTowers.clear();
   const std::vector<TowerID> deck = tower_panel::DeckTowers();
@@ -116,7 +122,29 @@ void UIUpgradeTower::onDestroy() {
   UnitHooks::updateSellUI = {};
 }
 
+void UIUpgradeTower::lateUpdate() { PlaceUpgradeView(); }
+
 // ---------------------------------------------------------------- views
+
+void UIUpgradeTower::PlaceUpgradeView() {
+  UpgradeBuildGroup* group = UpgradeBuild.get();
+  if (!group || !group->gameObject().activeSelf()) return;
+  eng::RectTransform& root = eng::rectTransformOf(gameObject());
+  eng::RectTransform& view = eng::rectTransformOf(group->gameObject());
+  eng::Transform* parent = transform().parent();
+  if (!parent) return;
+  const eng::Vec2 area = eng::rectTransformOf(parent->gameObject()).size();
+  const eng::Vec2 at = root.anchoredPosition();
+  const eng::Vec2 size = view.size();
+  constexpr float kGap = 70;  // half a slot and a little air
+  constexpr float kMargin = 8;
+  // Beside the slot on the roomier side, so the slot's towers stay in sight.
+  const float x = (at.x > 0 ? -1.0f : 1.0f) * (size.x / 2 + kGap);
+  const float low = -area.y / 2 + size.y / 2 + kMargin - at.y;
+  const float high = area.y / 2 - size.y / 2 - kMargin - at.y;
+  const float y = low > high ? 0 : std::clamp(0.0f, low, high);
+  if (view.anchoredPosition().x != x || view.anchoredPosition().y != y) view.setAnchoredPosition({x, y});
+}
 
 void UIUpgradeTower::ShowMotionGroupBuild(eng::Transform& element) {
   element.setLocalScale({0.6f, 0.6f, 0});
@@ -142,6 +170,7 @@ void UIUpgradeTower::InitUpgrade(BaseTower& tower) {
   if (eng::SceneObject* view = FirstBuild.get()) view->setActive(false);
   if (UpgradeBuildGroup* group = UpgradeBuild.get()) {
     group->gameObject().setActive(true);
+    PlaceUpgradeView();
     ShowMotionGroupBuild(group->transform());
   }
   currentBaseTower = &tower;
@@ -214,6 +243,8 @@ void UIUpgradeTower::OnAddTower(const std::string& keyOrConfigName) {
     eng::log::error("Tower panel: slot {} built no \"{}\" tower; no gold taken", slot->gameObject().name(), name);
     return;
   }
+  // The panel follows its slot (it shows there again when the tutorial keeps it open).
+  if (CameraDragObject* touch = CameraDragObject::Instance()) touch->SetUIUpgrade(slot->transform().position());
   currentBaseTower = tower;
   slot->OffPreview();
   GamePlay_Data::Money(Gold() - price);
@@ -236,6 +267,7 @@ void UIUpgradeTower::ShowAddTowerTable() {
 
 void UIUpgradeTower::ShowNotiCant_Buy() {
   ++coinShortNotices;
+  if (SpawnNoti* notice = SpawnNotiCoin.get()) notice->Spawn();
 }
 
 void UIUpgradeTower::OffShow() {

@@ -85,8 +85,13 @@ class UIUpgradeTower : public eng::Component {
   // Coin-short notices shown so far (also when no notice spawner is set).
   int coinShortNotices = 0;
 
+  // Keeps the upgrade view beside the slot, on the side with room, and
+  // inside the canvas (the panel itself is centred on the slot).
+  void PlaceUpgradeView();
+
   void awake() override;
   void start() override;
+  void lateUpdate() override;
   void onDestroy() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "battle/BuildTower.h"
 #include "battle/CollectionManager.h"
 #include "battle/GamePlay_Data.h"
+#include "battle_ui/input/CameraDragObject.h"
 #include "battle_ui/panel/UIUpgradeTower.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
@@ -437,10 +438,12 @@ void UpgradeBuildGroup::OnSelectArmy() {
   for (auto& h : slot->armies) {
     SpawnArmy* army = h.get();
     if (!army) continue;
-    for (auto& s : army->units)
-      if (ArmyObject* soldier = s.get()) {
-        (void)soldier;  // selected through the touch controller
-        return;
-      }
+    for (auto& s : army->units) {
+      ArmyObject* soldier = s.get();
+      BaseObject* unit = soldier ? soldier->BaseObject.get() : nullptr;
+      if (!unit) continue;
+      if (CameraDragObject* touch = CameraDragObject::Instance()) touch->SelectedArmy(unit);
+      return;
+    }
   }
 }
