@@ -1,6 +1,8 @@
 #include "units/EnemyTemplates.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/VardelCloudSetting.h"
 #include "engine/anim/Skeleton.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/AnimatorForSkeleton.h"
+#include "units/AFS_UnderGround.h"
 #include "units/BaseObject.h"
 #include "units/HeathBar.h"
 #include "units/HeathObject.h"
@@ -19,6 +22,11 @@
 #include "units/attacks/ElectricAttack.h"
 #include "units/attacks/MoveAttack.h"
 #include "units/combat/BaseAttack.h"
+#include "units/effects/EffectTemplates.h"
+#include "units/special/BaseMiniBoss.h"
+#include "units/special/EnemyAbilities.h"
+#include "units/special/SplitEnemies.h"
+#include "units/special/UnderGroundObject.h"
 #include "units/visuals/AttackVfxTemplates.h"
 
 namespace {
@@ -26,15 +34,55 @@ namespace {
 // What an enemy does beyond walking and hitting, by its place in the roster:
 // bosses stop to roar and then charge past the soldiers, every tenth kind
 // from the fifth blows a frost cone, from the seventh casts chain lightning,
-// and the fast walkers dash past the soldiers when first hit.
-enum class EnemyKind { Plain, Frost, Shaman, Runner, Boss };
+// and the fast walkers dash past the soldiers when first hit. From the
+// second world on some kinds fight as mini bosses (the ninth of every ten),
+// rush their neighbours past the soldiers (the twelfth of every twenty),
+// disable a tower slot (the fourteenth of twenty); from the third, they split
+// when they die (the first and eleventh of twenty) or get up once after
+// their first death (the sixth of twenty). Kinds that walk under ground
+// burrow.
+enum class EnemyKind {
+  Plain, Frost, Shaman, Runner, Boss, MiniBoss, Burrower, Rusher, Disabler, Splitter, PushSplitter,
+  SingleSplitter, Reviver
+};
 
 EnemyKind kindOf(const EnemyCloudData& record, size_t index) {
   if (record.Boss) return EnemyKind::Boss;
+  if (record.movingType == MovingType::UnderGround) return EnemyKind::Burrower;
   if (index % 10 == 4) return EnemyKind::Frost;
   if (index % 10 == 6) return EnemyKind::Shaman;
+  if (index >= 10) {
+    if (index % 10 == 8) return EnemyKind::MiniBoss;
+    if (index % 20 == 11) return EnemyKind::Rusher;
+    if (index % 20 == 13) return EnemyKind::Disabler;
+  }
+  if (index >= 20) {
+    if (index % 20 == 0) return EnemyKind::Splitter;
+    if (index % 40 == 10) return EnemyKind::SingleSplitter;
+    if (index % 20 == 10) return EnemyKind::PushSplitter;
+    if (index % 20 == 5) return EnemyKind::Reviver;
+  }
   if (record.speedMove >= 1.3f) return EnemyKind::Runner;
   return EnemyKind::Plain;
+}
+
+bool isSplitter(EnemyKind kind) {
+  return kind == EnemyKind::Splitter || kind == EnemyKind::PushSplitter || kind == EnemyKind::SingleSplitter;
+}
+
+// What a splitter splits into: the nearest earlier kinds that neither split
+// nor get up again (a split child that split or revived would break the
+// count of live enemies), at most `count` of them.
+std::vector<std::shared_ptr<EnemyCloudData>> splitInto(const std::vector<std::shared_ptr<EnemyCloudData>>& enemies,
+                                                       const std::vector<EnemyKind>& kinds, size_t index,
+                                                       size_t count) {
+  std::vector<std::shared_ptr<EnemyCloudData>> out;
+  for (size_t i = index; i-- > 0 && out.size() < count;) {
+    const EnemyKind k = kinds[i];
+    if (enemies[i] && !enemies[i]->Source.empty() && (k == EnemyKind::Plain || k == EnemyKind::Runner))
+      out.push_back(enemies[i]);
+  }
+  return out;
 }
 
 eng::Transform& pivotAt(eng::SceneObject& o, const char* name, eng::Vec3 local) {
@@ -43,6 +91,9 @@ eng::Transform& pivotAt(eng::SceneObject& o, const char* name, eng::Vec3 local) 
   return pivot.transform();
 }
 
+constexpr float kFrostSlow = 0.35f;
+constexpr float kFrostSlowSeconds = 2.5f;
+
 // A frost blast in front: everyone in reach within 90 degrees of the aim.
 BaseAttack& addFrostCone(eng::SceneObject& o, const eng::Template* spray) {
   auto& cone = o.addComponent<ConeAttack>();
@@ -50,6 +101,15 @@ BaseAttack& addFrostCone(eng::SceneObject& o, const eng::Template* spray) {
   cone.muzzlePivot = &pivotAt(o, "Muzzle", {0, 0.3f, 0});
   cone.muzzleVFX = spray;
   cone.damage.TypeDamage = DamageData::DamageType::Magic;
+  // The frost slows what it touches: 35 % slower for 2.5 s.
+  auto& holder = eng::world().createObject("Slow", &o.transform());
+  if (BaseEffect* slow = AddEffectDefinition(holder, EffectType::Slow)) {
+    slow->Creator = o.getComponent<BaseObject>();
+    slow->Value = kFrostSlow;
+    slow->DurationLife = kFrostSlowSeconds;
+    slow->RatioBegin = 1;
+    cone.damage.Effects.emplace_back(slow);
+  }
   return cone;
 }
 
@@ -90,16 +150,85 @@ void addDash(eng::SceneObject& o, HeathObject& heath) {
       &dash);
 }
 
+// Every 8 s, with another enemy near, it cries out and its neighbours rush
+// past the soldiers for 3 s, 60 % faster.
+void addRush(eng::SceneObject& o) {
+  auto& rush = o.addComponent<AwakeAndMoving>();
+  rush.movingTypes = {MovingType::Walk, MovingType::UnderGround};
+  rush.range = 2.5f;
+  rush.duration = 3;
+  rush.bonusSpeed = 0.6f;
+  auto& loop = o.addComponent<ForgAttackLoop>();
+  loop.Duration = 8;
+  loop.range = 2.5f;
+  loop.movingTypes = rush.movingTypes;
+  loop.Anim = AnimatorForSkeleton::AnimAtkskill;
+  loop.OnAction.add(&rush, &AwakeAndMoving::Active);
+}
+
+// Every 15 s, while some slot holds a tower, it puts one slot out of action
+// for 5 s.
+void addTowerDisable(eng::SceneObject& o) {
+  auto& disable = o.addComponent<DisableTower>();
+  disable.Duration = 5;
+  auto& loop = o.addComponent<ValacAttackLoop>();
+  loop.Duration = 15;
+  loop.Anim = AnimatorForSkeleton::AnimAtkskill;
+  loop.OnAction.add(&disable, &DisableTower::ActiveSkill);
+}
+
+// At its death: one enemy on its road, one pushed a stretch ahead, or three
+// of two kinds scattered ahead.
+void addSplit(eng::SceneObject& o, HeathObject& heath, EnemyKind kind,
+              const std::vector<std::shared_ptr<EnemyCloudData>>& into, const eng::Templates* templates) {
+  if (into.empty()) return;
+  const eng::Template* first = templates->find(into[0]->Source);
+  if (kind == EnemyKind::SingleSplitter) {
+    o.addComponent<SpawmEnemy>().Unit = first;
+    return;
+  }
+  SpawmPushForward* push = nullptr;
+  if (kind == EnemyKind::Splitter) {
+    auto& scatter = o.addComponent<SpawmRandomForward>();
+    for (const auto& record : into) scatter.enemies.push_back(record->EnemyID);
+    scatter.amount = 3;
+    scatter.rangeTarget = 0.4f;
+    scatter.JumpMax = {1.2f, 2.0f};
+    scatter.TimeMax = {0.8f, 1.2f};
+    push = &scatter;
+  } else {
+    push = &o.addComponent<SpawmPushForward>();
+    push->Unit = first;
+  }
+  push->distance = 1.5f;
+  eng::Handle<SpawmPushForward> handle(push);
+  heath.OnDeath.add(
+      eng::CallbackKey::tag(push),
+      [handle](BaseObject*) {
+        if (SpawmPushForward* p = handle.get()) p->Spawn();
+      },
+      push);
+}
+
 // Body art by kind: the orc for bosses, goblins and wolves for the others.
 const char* skeletonFor(const EnemyCloudData& record, size_t index) {
   if (record.Boss) return "enemy_orc";
   return index % 2 == 0 ? "enemy_goblin" : "enemy_wolf";
 }
 
-eng::SkeletonAnimation& addBody(eng::SceneObject& o, MoveObject& move, const std::string& skeletonName) {
+eng::SkeletonAnimation& addBody(eng::SceneObject& o, MoveObject& move, const std::string& skeletonName,
+                                BaseObject& unit, bool burrows) {
   auto& body = eng::world().createObject("Visual", &o.transform());
   auto& skeleton = body.addComponent<eng::SkeletonAnimation>(skeletonName);
-  auto& anim = body.addComponent<AnimatorForSkeleton>();
+  AnimatorForSkeleton* animator = nullptr;
+  if (burrows) {
+    auto& mole = body.addComponent<AFS_UnderGround>();
+    mole.baseObject = &unit;
+    animator = &mole;
+  } else {
+    animator = &body.addComponent<AnimatorForSkeleton>();
+  }
+  AnimatorForSkeleton& anim = *animator;
   anim.Skeleton = &skeleton;
   for (const char* name : {AnimatorForSkeleton::AnimIdleName, AnimatorForSkeleton::AnimMoveName})
     anim.KeyAnims.set(name, true);
@@ -145,15 +274,24 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
   const eng::Template* spray = templates.find(attack_vfx::kFrostMuzzle);
   const eng::Template* burst = templates.find(attack_vfx::kExplosion);
   const auto& enemies = VardelCloudSetting::Instance().EnemiesCloud;
+  std::vector<EnemyKind> kinds;
+  for (size_t i = 0; i < enemies.size(); ++i)
+    kinds.push_back(enemies[i] ? kindOf(*enemies[i], i) : EnemyKind::Plain);
+  const eng::Templates* registry = &templates;
   for (size_t i = 0; i < enemies.size(); ++i) {
     const auto& record = enemies[i];
     if (!record || record->Source.empty() || templates.find(record->Source)) continue;
     const EnemyID id = record->EnemyID;
     const bool boss = record->Boss;
-    const std::string skeleton = skeletonFor(*record, i);
-    const EnemyKind kind = kindOf(*record, i);
-    templates.add(eng::Template(record->Source, [id, boss, skeleton, kind, spray, burst](eng::SceneObject& o) {
-      auto& unit = o.addComponent<BaseObject>();
+    const EnemyKind kind = kinds[i];
+    const std::string skeleton = kind == EnemyKind::MiniBoss ? "enemy_orc" : skeletonFor(*record, i);
+    std::vector<std::shared_ptr<EnemyCloudData>> into;
+    if (isSplitter(kind)) into = splitInto(enemies, kinds, i, kind == EnemyKind::Splitter ? 2 : 1);
+    templates.add(eng::Template(record->Source, [id, boss, skeleton, kind, spray, burst, into,
+                                                 registry](eng::SceneObject& o) {
+      BaseObject& unit = kind == EnemyKind::MiniBoss    ? o.addComponent<BaseMiniBoss>()
+                         : kind == EnemyKind::Burrower ? o.addComponent<UnderGroundObject>()
+                                                       : o.addComponent<BaseObject>();
       unit.IsEnemy = true;
       unit.TeamID = 1;
       unit.SelecteTargetType = BaseObject::SelecteTarget::Solo;
@@ -182,8 +320,13 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
       unit.TypeAttacks.emplace_back(attack);
       if (kind == EnemyKind::Boss) addRoar(o);
       if (kind == EnemyKind::Runner) addDash(o, heath);
-      setup.Skin = &addBody(o, walker, skeleton);
-      addHealthBar(o, boss ? 1.2f : 0.8f);
+      if (kind == EnemyKind::Rusher) addRush(o);
+      if (kind == EnemyKind::Disabler) addTowerDisable(o);
+      if (isSplitter(kind)) addSplit(o, heath, kind, into, registry);
+      // Never on a splitter: a split's death callback would drop the revive.
+      if (kind == EnemyKind::Reviver) o.addComponent<ReviveUnit>().HeathObject = &heath;
+      setup.Skin = &addBody(o, walker, skeleton, unit, kind == EnemyKind::Burrower);
+      addHealthBar(o, boss ? 1.2f : kind == EnemyKind::MiniBoss ? 1.0f : 0.8f);
       unit.Heath = &heath;
       unit.Movement = &walker;
       unit.SetupData = &setup;

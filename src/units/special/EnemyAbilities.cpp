@@ -9,7 +9,9 @@
 #include "battle/Map.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/AudioManager.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SceneObjectExtension.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -57,6 +59,23 @@ void AwakeAndMoving::Active() {
 
 // ---------------------------------------------------------------- DisableTower
 
+void DisableTower::GiveFreezeLooks(BuildTower& slot) {
+  for (size_t i = slot.Freezes.size(); i < slot.Towers.size(); ++i) {
+    const BaseTower* tower = slot.Towers[i].get();
+    const eng::Transform& at = tower ? tower->transform() : slot.transform();
+    auto& look = eng::world().createObject("Freeze", &slot.transform());
+    look.transform().setPosition(at.position() + eng::Vec3{0, 0.3f, 0});
+    look.transform().setLocalScale({1.3f, 1.3f, 1});
+    auto& sprite = look.addComponent<eng::SpriteRenderer>();
+    sprite.setSprite(kFreezeSprite);
+    sprite.color = eng::Color{0.8f, 0.9f, 1.0f, 0.85f};
+    // In front of the tower it covers.
+    sprite.setSortingOrder(ExtensionMethods::OrderInSprite(at, 0) + 50);
+    look.setActive(false);
+    slot.Freezes.emplace_back(&look);
+  }
+}
+
 void DisableTower::ActiveSkill() {
   Map* map = Map::Instance();
   if (!map) return;
@@ -83,6 +102,7 @@ void DisableTower::ActiveSkill() {
   } else {
     chosen = candidates[static_cast<size_t>(random.range(0, static_cast<int>(candidates.size())))];
   }
+  GiveFreezeLooks(*chosen);
   chosen->OnDisableTowers(Duration);
 }
 

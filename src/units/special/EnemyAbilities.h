@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "units/BaseObject.h"
 
+class BuildTower;
 class HeathObject;
 
 // The rush: every ally of the caster (another enemy) of `movingTypes` within
@@ -37,9 +38,13 @@ class AwakeAndMoving : public eng::Component {
 // often (8 in 10) the nearest, else one at random.
 class DisableTower : public eng::Component {
  public:
+  static constexpr const char* kFreezeSprite = "effect_ice";
   float Duration = 5;
 
   void ActiveSkill();
+  // A slot built without its disabled look gets one (an ice block over each
+  // tower of the stack); a look it has is kept.
+  static void GiveFreezeLooks(BuildTower& slot);
 };
 
 // The gold gift: 30 coins fly to the gold counter and Value gold is paid

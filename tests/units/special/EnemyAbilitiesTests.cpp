@@ -7,6 +7,7 @@
 #include "battle/GameMotionItem.h"
 #include "battle/ItemGameMove.h"
 #include "battle/Map.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/LogCapture.h"
 #include "units/special/SpecialFixture.h"
 #include "units/towers/BaseTower.h"
@@ -220,6 +221,28 @@ TEST_F(DisableTowerTest, WithoutATowerOrAMapNothingHappens) {
   world.step(0.02);
   disable->ActiveSkill();
   SUCCEED();
+}
+
+// The map's slots come without a disabled look: the first disable gives the
+// slot one ice block per tower, shown while it lasts; a look it has is kept.
+TEST_F(DisableTowerTest, ASlotWithoutADisabledLookGetsOneIceBlockPerTower) {
+  testing_support::LogCapture log;
+  BuildTower* bare = slotAt({1, 0, 0}, 2);
+  for (auto& f : bare->Freezes) world.destroy(f.get());
+  bare->Freezes.clear();
+  disable->ActiveSkill();
+  ASSERT_EQ(bare->Freezes.size(), 2u);
+  for (auto& f : bare->Freezes) {
+    EXPECT_TRUE(f->activeSelf());
+    EXPECT_EQ(f->getComponent<eng::SpriteRenderer>()->spriteName(), DisableTower::kFreezeSprite);
+  }
+  EXPECT_TRUE(log.errors.empty());
+  run(5.1f);
+  for (auto& f : bare->Freezes) EXPECT_FALSE(f->activeSelf());
+  eng::SceneObject* first = bare->Freezes[0].get();
+  disable->ActiveSkill();
+  EXPECT_EQ(bare->Freezes.size(), 2u);
+  EXPECT_EQ(bare->Freezes[0].get(), first);
 }
 
 // A slot sold or taken away while disabled leaves nothing that reaches the
