@@ -441,15 +441,23 @@ TEST_F(MapControl, DraggedSoldierMovesTheRallyPointInsideTheBarracksRange) {
 
 // ---------------------------------------------------------------- claimed presses
 
+// A HUD item standing for a hero's move button: selected, it claims the
+// next map press.
 class ClaimingItem : public ObjectItem {
  public:
   std::vector<Vec3> presses;
   int deselected = 0;
+  BaseObject* hero = nullptr;
   void OnSelect(bool selected) override {
     ObjectItem::OnSelect(selected);
     if (!selected) ++deselected;
+    if (CameraDragObject* c = CameraDragObject::Instance(); c && hero) {
+      if (selected) c->SetClaimMouseMoving(this);
+      else if (c->ClaimItem.get() == this) c->ClaimItem.reset();
+    }
   }
   void OnClickAfterSelected(Vec3 worldPos) override { presses.push_back(worldPos); }
+  BaseObject* controlMovementHero() const override { return hero; }
 };
 
 // A HUD item that has claimed the next press gets it, even over a unit, and
@@ -470,6 +478,74 @@ TEST_F(MapControl, ClaimedPressGoesToTheItemAndPicksNothing) {
   press(Device::Mouse, {0, 0, 0});
   EXPECT_EQ(control->curTarget.get(), hero.unit);
   EXPECT_EQ(item.presses.size(), 1u);
+}
+
+// A tap on a hero arms its move button only while the hero's skill can act;
+// the armed button then takes the next press, wherever it lands.
+TEST_F(MapControl, TappedHeroArmsItsMoveButtonOnlyWithASkillReady) {
+  Unit& hero = makeUnit("Hero", {0, 0, 0});
+  auto& button = world.createObject("MoveButton").addComponent<ClaimingItem>();
+  button.hero = hero.unit;
+  control->HeroUIMove.emplace_back(&button);
+  world.step(kDt);
+  bool charged = false;
+  CameraDragObject::heroSkillCanAct = [&](BaseObject& unit) { return &unit == hero.unit && charged; };
+
+  press(Device::Mouse, {0, 0, 0});
+  release(Device::Mouse, {0, 0, 0});
+  EXPECT_FALSE(control->ClaimItem);  // no charge: nothing armed, nothing selected
+  EXPECT_FALSE(control->curTarget);
+
+  charged = true;
+  press(Device::Mouse, {0, 0, 0});
+  release(Device::Mouse, {0, 0, 0});
+  EXPECT_EQ(control->ClaimItem.get(), &button);
+  EXPECT_EQ(control->curTarget.get(), hero.unit);  // the hero stays selected
+  press(Device::Mouse, {4, 2, 0});
+  ASSERT_EQ(button.presses.size(), 1u);
+  EXPECT_NEAR(button.presses[0].x, 4, 1e-3f);
+  EXPECT_FALSE(control->ClaimItem);
+  release(Device::Mouse, {4, 2, 0});
+  CameraDragObject::heroSkillCanAct = nullptr;
+}
+
+// The panel keeps to its slot on screen, held inside its range rectangle;
+// without a camera or a canvas it is placed at (0, 0) with a warning.
+TEST_F(MapControl, PanelFollowsItsSlotInsideTheRangeRectangle) {
+  eng::Canvas& canvas = eng::createCanvas("UiGamePlay", 10);
+  auto& range = eng::rectTransformOf(eng::createUiObject("Range", &canvas.transform()));
+  range.setSizeDelta({1600, 800});
+  range.setAnchoredPosition({0, 0});
+  auto& panelObj = eng::createUiObject("Panel", &canvas.transform());
+  auto& panel = eng::rectTransformOf(panelObj);
+  panel.setSizeDelta({400, 300});
+  control->Canvas = &eng::rectTransformOf(canvas.gameObject());
+  control->UIUpgrade = &panel;
+  control->RangeUIUpgrade = &range;
+  auto& slot = world.createObject("Slot");
+  control->ObjTower = &slot;
+  world.step(kDt);
+  const Vec2 centre = control->WorldToRectPoint2D({0, 0, 0});
+  struct Case {
+    Vec3 slot;
+    Vec2 expect;  // from the canvas point of the world origin
+  };
+  // Range: 1600 x 800 around the centre, pivot in the middle; the panel
+  // 400 x 300 keeps x in [-600, 600] and y in [-250, 250].
+  for (Case c : {Case{{1, 1, 0}, {100, 100}}, Case{{9, 0, 0}, {600, 0}}, Case{{-9, -5, 0}, {-600, -250}},
+                 Case{{2, 4, 0}, {200, 250}}}) {
+    slot.transform().setPosition(c.slot);
+    world.step(kDt);
+    EXPECT_NEAR(panel.anchoredPosition().x - centre.x, c.expect.x, 0.5f) << c.slot.x << ", " << c.slot.y;
+    EXPECT_NEAR(panel.anchoredPosition().y - centre.y, c.expect.y, 0.5f) << c.slot.x << ", " << c.slot.y;
+  }
+  panelObj.setActive(false);  // a closed panel is left where it is
+  slot.transform().setPosition({0, 0, 0});
+  world.step(kDt);
+  EXPECT_NEAR(panel.anchoredPosition().x - centre.x, 200, 0.5f);
+
+  control->Canvas.reset();
+  EXPECT_EQ(control->WorldToRectPoint2D({3, 3, 0}), (Vec2{0, 0}));
 }
 
 TEST_F(MapControl, TutorialLockIgnoresEveryMapPressOnStageOne) {
