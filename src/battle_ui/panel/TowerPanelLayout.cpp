@@ -141,7 +141,7 @@ Branch branch(const char* name, eng::Transform& parent, eng::Vec2 pos, UpgradeTy
   for (int j = 0; j < TowerPanelLayout::kPips; ++j)
     b.pips.emplace_back(&mark("Pip" + std::to_string(j), root.transform(), "panel_pip_off", "panel_pip_on",
                               {-32.0f + 32.0f * static_cast<float>(j), -32}, 30));
-  b.price = &priceTag("Price", root.transform(), {0, -62}, {118, 40}, 28);
+  b.price = &priceTag("Price", root.transform(), {0, -64}, {132, 46}, 34);
   return b;
 }
 

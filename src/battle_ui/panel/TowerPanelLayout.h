@@ -19,7 +19,7 @@ class TowerPanelLayout {
   static constexpr int kStackButtons = 3;
   static constexpr int kStars = 3;
   static constexpr int kPips = 3;
-  static constexpr float kUpgradeViewScale = 0.72f;
+  static constexpr float kUpgradeViewScale = 0.8f;
   static constexpr eng::Vec2 kUpgradeViewSize{680 * kUpgradeViewScale, 580 * kUpgradeViewScale};
 
   static UIUpgradeTower& Build(eng::World& world, eng::Transform& canvas);
