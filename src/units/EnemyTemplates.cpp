@@ -36,11 +36,11 @@ namespace {
 // from the fifth blows a frost cone, from the seventh casts chain lightning,
 // and the fast walkers dash past the soldiers when first hit. From the
 // second world on some kinds fight as mini bosses (the ninth of every ten),
-// rush their neighbours past the soldiers (the twelfth of every twenty),
-// disable a tower slot (the fourteenth of twenty); from the third, they split
-// when they die (the first and eleventh of twenty) or get up once after
-// their first death (the sixth of twenty). Kinds that walk under ground
-// burrow.
+// burrow (the eighteenth of twenty, and every kind whose record walks under
+// ground), rush their neighbours past the soldiers (the twelfth of twenty),
+// disable a tower slot (the fourteenth of twenty), split when they die (the
+// first and the eleventh of twenty) or get up once after their first death
+// (the sixth of twenty, from the third world).
 enum class EnemyKind {
   Plain, Frost, Shaman, Runner, Boss, MiniBoss, Burrower, Rusher, Disabler, Splitter, PushSplitter,
   SingleSplitter, Reviver
@@ -53,13 +53,15 @@ EnemyKind kindOf(const EnemyCloudData& record, size_t index) {
   if (index % 10 == 6) return EnemyKind::Shaman;
   if (index >= 10) {
     if (index % 10 == 8) return EnemyKind::MiniBoss;
+    if (index % 20 == 17) return EnemyKind::Burrower;
     if (index % 20 == 11) return EnemyKind::Rusher;
     if (index % 20 == 13) return EnemyKind::Disabler;
+    // Pushed ahead, or (every other time from the third world) in place.
+    if (index % 40 == 10) return EnemyKind::PushSplitter;
+    if (index % 40 == 30) return EnemyKind::SingleSplitter;
   }
   if (index >= 20) {
     if (index % 20 == 0) return EnemyKind::Splitter;
-    if (index % 40 == 10) return EnemyKind::SingleSplitter;
-    if (index % 20 == 10) return EnemyKind::PushSplitter;
     if (index % 20 == 5) return EnemyKind::Reviver;
   }
   if (record.speedMove >= 1.3f) return EnemyKind::Runner;

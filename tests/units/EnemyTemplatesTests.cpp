@@ -118,13 +118,14 @@ TEST_F(EnemyTemplatesTest, SpecialKindsCarryTheirClassAndAbility) {
     Kind kind;
   };
   for (const Case& c : {Case{"Enemy_enemy18", MiniBoss}, Case{"Enemy_enemy28", MiniBoss},
-                        Case{"Enemy_enemy43", Burrower}, Case{"Enemy_enemy47", Burrower},
+                        Case{"Enemy_enemy43", Burrower}, Case{"Enemy_enemy17", Burrower},
                         Case{"Enemy_enemy11", Rusher}, Case{"Enemy_enemy31", Rusher},
                         Case{"Enemy_enemy13", Disabler}, Case{"Enemy_enemy33", Disabler},
                         Case{"Enemy_enemy20", Splitter}, Case{"Enemy_enemy40", Splitter},
-                        Case{"Enemy_enemy30", PushSplitter}, Case{"Enemy_enemy50", SingleSplitter},
+                        Case{"Enemy_enemy10", PushSplitter}, Case{"Enemy_enemy50", PushSplitter},
+                        Case{"Enemy_enemy30", SingleSplitter}, Case{"Enemy_enemy70", SingleSplitter},
                         Case{"Enemy_enemy25", Reviver}, Case{"Enemy_enemy45", Reviver},
-                        Case{"Enemy_enemy8", Plain}, Case{"Enemy_enemy10", Plain}, Case{"Enemy_enemy12", Plain}}) {
+                        Case{"Enemy_enemy8", Plain}, Case{"Enemy_enemy12", Plain}, Case{"Enemy_enemy15", Plain}}) {
     BaseObject* unit = enemy(c.source);
     ASSERT_NE(unit, nullptr) << c.source;
     eng::SceneObject& o = unit->gameObject();
