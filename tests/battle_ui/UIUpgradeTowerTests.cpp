@@ -459,6 +459,18 @@ TEST_F(TowerPanelTest, TheTutorialsLockKeepsThePanelOpen) {
   EXPECT_FALSE(open());
 }
 
+TEST_F(TowerPanelTest, ThePanelPopsInOnRealTimeAlsoWhileTheBattleIsFrozen) {
+  ASSERT_TRUE(build("archer"));
+  world.setTimeScale(0);
+  panel->InitUpgrade(*slot->Towers[0]);
+  eng::Transform& view = panel->UpgradeBuild->transform();
+  EXPECT_FLOAT_EQ(view.localScale().x, 0.6f);
+  for (int i = 0; i < 6; ++i) world.step(0.05);
+  EXPECT_FLOAT_EQ(view.localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(view.localScale().y, 1.0f);
+  world.setTimeScale(1);
+}
+
 TEST_F(TowerPanelTest, ABarracksShowsTheSoldierButtonAnotherTowerHidesIt) {
   ASSERT_TRUE(build("trooper"));
   panel->InitUpgrade(*slot->Towers[0]);

@@ -148,7 +148,8 @@ void UIUpgradeTower::PlaceUpgradeView() {
 
 void UIUpgradeTower::ShowMotionGroupBuild(eng::Transform& element) {
   element.setLocalScale({0.6f, 0.6f, 0});
-  eng::tween::scale(element, eng::Vec3{1, 1, 0}, 0.15f).setEase(eng::Ease::OutBack);
+  // On real time: the tutorial opens the panel while the battle is frozen.
+  eng::tween::scale(element, eng::Vec3{1, 1, 0}, 0.15f).setEase(eng::Ease::OutBack).setUnscaled();
 }
 
 void UIUpgradeTower::InitBase(::BuildTower& slot) {
