@@ -34,7 +34,9 @@
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
+#include "units/towers/ArmyObject.h"
 #include "units/towers/BaseTower.h"
+#include "units/towers/SpawnArmy.h"
 
 namespace {
 
@@ -270,7 +272,8 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   // A, and calls each wave as soon as the button is there.
   const int stage = GameDatas::StageCurrent();
   auto won = [&] { return GamePlay_Data::IsEndBattle && GameDatas::StageCurrent() == stage + 1; };
-  const char* kinds[] = {"archer", "wizard", "turret"};
+  const char* kinds[] = {"archer", "trooper", "wizard", "turret"};
+  bool soldierPicked = false;
   int built = 1, upgrades = 1, branches = 0, calls = 1;
   int income = 0, lastGold = GamePlay_Data::Money();
   GamePlay_Data::OnMoneyChanged().add([&](int g) {
@@ -288,9 +291,22 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
       continue;
     }
     bool acted = false;
+    // A barracks' soldier button selects its first soldier on the map.
+    for (BuildTower* slot : all) {
+      if (soldierPicked || slot->armies.empty() || !slot->armies[0] || slot->armies[0]->units.empty()) continue;
+      hand.tapWorld(towerPoint(*slot->Towers[0]));
+      ASSERT_TRUE(upgradeViewOpen()) << way;
+      eng::SceneObject* soldierButton = panel()->UpgradeBuild->ButtonControlSoldier.get();
+      ASSERT_TRUE(soldierButton && soldierButton->activeInHierarchy()) << way << ": a barracks shows the soldier button";
+      hand.tap(eng::rectTransformOf(*soldierButton));
+      eng::SceneObject* picked = CameraDragObject::Instance()->curTargetObj.get();
+      EXPECT_TRUE(picked && picked->getComponent<ArmyObject>()) << way << ": the soldier is selected";
+      hand.tap(ground);
+      soldierPicked = acted = true;
+    }
     for (BuildTower* slot : all) {
       if (!slot->Towers.empty()) continue;
-      const std::string kind = kinds[built % 3];
+      const std::string kind = kinds[built % 4];
       if (GamePlay_Data::Money() < tower_panel::BuildPrice(CollectionManager::Instance().GetConfig(kind)->TowerID)) break;
       hand.tapWorld(slot->transform().position());
       if (!buildViewOpen()) break;
@@ -334,6 +350,7 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   EXPECT_GE(upgrades, 3);
   EXPECT_GE(branches, 1) << "a branch was taken from the chooser";
   EXPECT_GE(calls, 2);
+  EXPECT_TRUE(soldierPicked);
   EXPECT_GT(GameDatas::GetStarsStage(stage, GameLevel::normal), 0) << "the stars are stored";
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
