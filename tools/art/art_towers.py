@@ -21,7 +21,7 @@ def range_circle(art):
     c = art.Canvas(w, h)
     cx, cy = w / 2, h / 2
     c.ellipse(cx, cy, cx - 2, cy - 2, WHITE + (38,))
-    c.ring(cx, cy, cx - 2, cy - 2, 4, WHITE + (210,))
+    c.ring(cx, cy, cx - 2, cy - 2, 5, WHITE + (250,))
     c.ring(cx, cy, cx - 9, cy - 9, 2, WHITE + (70,))
     return c
 

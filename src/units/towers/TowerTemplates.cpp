@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kSoldier = "Soldier_trooper";
 constexpr const char* kSoldierPuff = "SoldierSpawnPuff";
 
+constexpr int kPopupOrder = 7200;
 // The merge-buff popups in the order of the buff kinds.
 constexpr const char* kBuffPopups[] = {"buff_popup_range", "buff_popup_dmg", "buff_popup_speed", "buff_popup_crit"};
 
@@ -170,15 +171,16 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   auto& up = eng::world().createObject("PivotSpawnUp", &o.transform());
   up.transform().setLocalPosition({0, 0.9f, 0});
   tower.PivotSpawnUp = &up.transform();
-  // The merge-buff popups rise from over the roof, in front of the body.
-  auto& popups = eng::world().createObject("PopupBuff", &visual.transform());
+  // The merge-buff popups rise from over the roof, drawn over every body
+  // (a tower stacked on this one included) and over the health bars.
+  auto& popups = eng::world().createObject("PopupBuff", &o.transform());
   popups.transform().setLocalPosition({0, 1.55f, 0});
-  popups.transform().setLocalScale({1.5f, 1.5f, 1});
+  popups.transform().setLocalScale({2, 2, 1});
   for (const char* sprite : kBuffPopups) {
     auto& popup = eng::world().createObject(sprite, &popups.transform());
     auto& sr = popup.addComponent<eng::SpriteRenderer>();
     sr.setSprite(sprite);
-    sr.setSortingOrder(10);
+    sr.setSortingOrder(kPopupOrder);
     popup.setActive(false);
     tower.PopupBuff.emplace_back(&popup.transform());
   }

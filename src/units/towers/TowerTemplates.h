@@ -7,6 +7,9 @@
 // target (branch A adds a crit shot, branch B a stunning one), wizards homing
 // magic bolts, turrets shells lobbed at where the target stood that burst
 // over an area; the branches' shots carry status effects. Barracks send out
-// three soldiers ("Soldier_trooper") that hunt and fight in melee. Names
-// registered already are kept.
+// three soldiers ("Soldier_trooper", appearing in a puff of dust,
+// "SoldierSpawnPuff") that hunt and fight in melee, and replace a fallen one
+// every ten seconds. Every tower carries its four merge-buff popups over its
+// roof and a pivot on its roof for the tower stacked on it. Names registered
+// already are kept.
 void RegisterTowerTemplates(eng::Templates& templates);
