@@ -262,10 +262,14 @@ def tower_icon(art, kind, tier=1, branch=None, level=0, size=108):
     top = base - h
     c.rect(x0 - 2, top - 2, x1 + 2, base, art.INK)
     c.rect(x0 + 1, top + 1, x1 - 1, base - 2, (226, 214, 190, 255))
+    # The battlements' trim tells the tier at a glance: stone, silver, gold.
+    trim = ((226, 214, 190, 255), (200, 210, 228, 255), GOLD, GOLD)[min(tier, 4) - 1]
     for k in range(3):  # battlements
         bx = x0 + k * (x1 - x0) / 2.5
         c.rect(bx - 1, top - size * 0.09, bx + size * 0.11, top, art.INK)
-        c.rect(bx + 1, top - size * 0.07, bx + size * 0.09, top, (226, 214, 190, 255))
+        c.rect(bx + 1, top - size * 0.07, bx + size * 0.09, top, trim)
+    if tier >= 2:
+        c.rect(x0 + 1, top + 1, x1 - 1, top + size * 0.05, trim)
     symbol(art, c, kind, m, top + h * 0.45, size * 0.15, col)
     if branch:
         gem = BRANCH_A if branch == "A" else BRANCH_B
