@@ -246,6 +246,11 @@ TEST_F(BuildTowerTest, DamageMergeAddsUpOnTowersAndKeepsTheLastOnBarracks) {
   build("wizard2", "wizard");
   EXPECT_FLOAT_EQ(barracks->getComponent<SpawnArmy>()->BonusDmgArmy, 10);
   EXPECT_FLOAT_EQ(barracks->BaseObject->BonusDmg, 0);
+  // The barracks' soldiers carry it into their hits.
+  run(1);
+  SpawnArmy* army = barracks->getComponent<SpawnArmy>();
+  ASSERT_EQ(army->units.size(), 3u);
+  for (auto& s : army->units) EXPECT_FLOAT_EQ(s->BaseObject->BonusDmg, 10);
 }
 
 TEST_F(BuildTowerTest, SpeedMergeSetsTheAttackTimeBonusFromTheTowersAttackTime) {
