@@ -54,5 +54,5 @@ void ArmyObject::lateUpdate() {
   // Two frames after a weapon change the weapons follow the body again; the
   // body has no weapon bones of its own, so the chosen scales stay.
   if (iSetScale > 1 && weaponsOverride_) weaponsOverride_ = false;
-  else ++iSetScale;
+  else if (iSetScale <= 1) ++iSetScale;  // counting further tells nothing more
 }
