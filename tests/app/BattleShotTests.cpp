@@ -67,6 +67,8 @@ int pixelsNear(eng::Renderer& r, const eng::Camera& cam, eng::Vec3 world, int ha
   return n;
 }
 
+constexpr float kLasting = 100000;
+
 TEST(BattleShot, ArrowsInFlightABurningAndAFrozenEnemyAreDrawn) {
   testing_support::LogCapture log;
   eng::World world;
@@ -102,6 +104,17 @@ TEST(BattleShot, ArrowsInFlightABurningAndAFrozenEnemyAreDrawn) {
       world,
       [&] {
         if (spawner()->IsWaitingForCall()) spawner()->ForceNextWave();
+        // Enemies made to last and the castle kept standing, so the battle
+        // cannot end before the effects' chances come up, whatever order
+        // the units happen to update in.
+        for (HeathObject* h : world.findObjectsOfType<HeathObject>()) {
+          const BaseObject* unit = h->BaseObject.get();
+          if (unit && unit->IsEnemy && !h->isDeath && h->MaxHP < kLasting) {
+            h->MaxHP = kLasting;
+            h->currentHP = h->TotalMaxHp();
+          }
+        }
+        GamePlay_Data::Healthy(20);
         if (GamePlay_Data::WaveCurrent() < 2) return false;  // the road filled a little
         seen = look(world);
         return seen.all();

@@ -61,14 +61,14 @@ void ParticleSystem::emit(int count) {
 
 int ParticleSystem::getParticles(Particle* out, int capacity) const {
   const int n = std::min(capacity, static_cast<int>(particles_.size()));
-  if (n <= 0) return 0;
+  if (n <= 0 || !out) return 0;
   std::copy_n(particles_.begin(), n, out);
   return n;
 }
 
 void ParticleSystem::setParticles(const Particle* in, int count) {
   const int n = std::min(count, static_cast<int>(particles_.size()));
-  if (n > 0) std::copy_n(in, n, particles_.begin());
+  if (n > 0 && in) std::copy_n(in, n, particles_.begin());
 }
 
 void ParticleSystem::simulate(float dt) {

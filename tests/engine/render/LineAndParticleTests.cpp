@@ -113,6 +113,10 @@ TEST_F(Particles, RateEmitsPerSecondUpToTheCapAndStopClears) {
   ps.maxParticles = 40;
   world.stepFrames(120);
   EXPECT_EQ(ps.particleCount(), 40);
+  // Reading into or writing from no buffer is nothing, whatever size is given.
+  EXPECT_EQ(ps.getParticles(nullptr, 40), 0);
+  ps.setParticles(nullptr, 40);
+  EXPECT_EQ(ps.particleCount(), 40);
   ps.stop(true);
   EXPECT_EQ(ps.particleCount(), 0);
 }
