@@ -59,6 +59,17 @@ class AudioTest : public ::testing::Test {
 
 // ---------------------------------------------------------------- set-up
 
+TEST_F(AudioTest, EverySoundTheGamePlaysByNameIsInTheShippedPacks) {
+  // Names the battle, its boards and the menu play through PlaySoundStatic.
+  for (const char* name : {"start_game", "click", "click_ui", "coin", "collect_coin", "build", "build_success",
+                           "upgrade_tower_complete", "sell_tower", "explosion", "shoot", "wave_start", "first_wave",
+                           "last_wave", "victory", "sound_defeat", "sound_get_item"}) {
+    const AudioPackClip* pack = manager().FindPack(name);
+    ASSERT_NE(pack, nullptr) << name;
+    EXPECT_GT(manager().GetTrackLengthStatic(name), 0) << name;
+  }
+}
+
 TEST_F(AudioTest, TheStartHookMakesOnePersistentManagerWithItsPacks) {
   eng::SceneObject* system = world.find("AudioManager-System");
   ASSERT_NE(system, nullptr);

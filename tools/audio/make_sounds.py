@@ -147,6 +147,16 @@ def main():
         "explosion": noise(0.7, 0.9, 5, seed=3),
         "shoot": tone(900, 0.12, 0.5, "saw", attack=0.001, slide=-5000),
         "wave_start": concat(tone(note("G4"), 0.2, 0.5, "saw"), tone(note("C5"), 0.6, 0.5, "saw")),
+        # Coins poured back: a falling run of short square notes.
+        "sell": concat(*(tone(note(n), 0.06, 0.45, "square", release=0.03) for n in ("E6", "C6", "A5", "E5"))),
+        # A tower grows: a rising run ending on a held note.
+        "upgrade": concat(*(tone(note(n), 0.08, 0.5, "square", release=0.03) for n in ("C5", "E5", "G5")),
+                          mix(tone(note("C6"), 0.4, 0.45, "square"), noise(0.15, 0.15, 25, seed=11))),
+        # A lost battle: a slow falling line.
+        "defeat": concat(*(tone(note(n), 0.32, 0.45, "saw", release=0.1) for n in ("G4", "E4", "C4")),
+                         tone(note("G3"), 0.8, 0.45, "saw", release=0.4)),
+        # A reward picked up: two bright quick notes.
+        "get_item": concat(tone(note("A5"), 0.06, 0.45, "sine"), tone(note("A6"), 0.22, 0.45, "sine")),
         "music_menu": music_menu(),
         "music_battle": music_battle(),
         "music_victory": music_victory(),
