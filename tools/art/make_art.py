@@ -787,7 +787,7 @@ def main():
     extra = []
     for module_name, sheet_name in (("art_effects", "effects"), ("art_attacks", "attacks"), ("art_bolts", "bolts"),
                                     ("art_hud", "hud"), ("art_panel", "panel"), ("art_towers", "tower_fx"),
-                                    ("art_touch", "touch")):
+                                    ("art_touch", "touch"), ("art_skills", "skills")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])
