@@ -10,6 +10,7 @@
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
+#include "units/UnitHooks.h"
 #include "units/combat/BaseAttack.h"
 #include "units/combat/BattleManager.h"
 
@@ -179,8 +180,8 @@ void Setup_Hero::Init() {
   if (unit && _heroData) {
     unit->ConfigName = ExtensionMethods::ToStringCached(heroID);
     const int n = GameDatas::GetHeroLevel(heroID);
-    const float damageGain = _heroData->UpgradeBase.GetFloatData(ParameterPerk::Damage);
-    const float hpGain = _heroData->UpgradeBase.GetFloatData(ParameterPerk::HP);
+    const float damageGain = _heroData->UpgradeBase.GetNumber(ParameterPerk::Damage);
+    const float hpGain = _heroData->UpgradeBase.GetNumber(ParameterPerk::HP);
     // Each level adds its gain on the record's attacks and hit points.
     levelDamage_.assign(unit->TypeAttacks.size(), -damageGain * static_cast<float>(n));
     levelHp_ = hpGain * static_cast<float>(n);
@@ -190,6 +191,9 @@ void Setup_Hero::Init() {
     }
   }
   CommonInit();
+  // Map control knows heroes by their tag.
+  gameObject().setTag(kHeroTag);
+  if (UnitHooks::initAddHero) UnitHooks::initAddHero(heroID, *this);
   IsLoadData = true;
 }
 

@@ -82,6 +82,8 @@ class Setup_Enemy : public Setup_Data {
 // A hero's set-up: its record copied, its level's gains and revive time.
 class Setup_Hero : public Setup_Data {
  public:
+  static constexpr const char* kHeroTag = "Hero";
+
   std::shared_ptr<HeroCloudData> _heroData;
   HeroID heroID = HeroID::none;
 

@@ -1,6 +1,10 @@
 #pragma once
 #include <functional>
 
+#include "data/ContentIDs.h"
+
+class Setup_Hero;
+
 // What the units need of the battle interface built on them. Each entry is
 // filled by the layer that installs itself; an entry left unset is skipped.
 struct UnitHooks {
@@ -10,10 +14,13 @@ struct UnitHooks {
   static inline std::function<void(float seconds)> cameraVibrate;
   // The tower panel rewrites the sell value of its slot (a tower finished its set-up).
   static inline std::function<void()> updateSellUI;
+  // The hero manager lists a hero that finished its set-up (its portrait).
+  static inline std::function<void(HeroID id, Setup_Hero& hero)> initAddHero;
 
   static void Clear() {
     updateFxWaring = {};
     cameraVibrate = {};
     updateSellUI = {};
+    initAddHero = {};
   }
 };
