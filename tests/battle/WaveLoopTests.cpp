@@ -183,12 +183,12 @@ TEST_F(StageTwoBattle, FirstWaveIsAnnouncedForEightySecondsAndCalledByItsCountdo
   // Stage 2's one road: one marker, its enemies counted.
   EXPECT_EQ(DirectManager::Instance()->directObjs.size(), 1u);
   ASSERT_EQ(marker->enemyDatas.size(), 1u);
-  EXPECT_EQ(marker->enemyDatas.front().second, 3);
+  EXPECT_EQ(marker->enemyDatas.front().second, 5);
   int gold = GamePlay_Data::Money();
   ASSERT_FALSE(run([&] { return GamePlay_Data::WaveCurrent() == 1; }, 79));
   ASSERT_TRUE(run([&] { return GamePlay_Data::WaveCurrent() == 1; }, 2));
   EXPECT_EQ(GamePlay_Data::Money(), gold);
-  EXPECT_EQ(GamePlay_Data::CountEnemies(), 3);
+  EXPECT_EQ(GamePlay_Data::CountEnemies(), 5);
   EXPECT_TRUE(DirectManager::Instance()->directObjs.empty());
   EXPECT_EQ(banners, 1);
   // The next waves count down 40 s.

@@ -143,7 +143,7 @@ TEST_F(ShippedContentTest, EveryShippedTowerHasStatsAtEveryLevel) {
   auto archer = ResourcesData::GetTowerDatabase(TowerID::archer);
   EXPECT_EQ(archer->price(), 70);
   EXPECT_EQ(std::dynamic_pointer_cast<TowerData>(archer->GetData({4, 2, 0}))->price, 180);
-  EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<TowerData>(archer->GetData({3, 0, 0}))->damage, 24);
+  EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<TowerData>(archer->GetData({3, 0, 0}))->damage, 36);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -306,10 +306,10 @@ def curve(level, points):
 
 TOWER_BASE = {
     # hp, damage, range, attack time, build price
-    "trooper": (220, 8, 2.4, 1.0, 70),
-    "archer": (0, 10, 3.2, 0.8, 70),
-    "wizard": (0, 22, 2.8, 1.5, 100),
-    "turret": (0, 28, 2.8, 2.4, 110),
+    "trooper": (220, 12, 2.4, 1.0, 70),
+    "archer": (0, 15, 3.2, 0.8, 70),
+    "wizard": (0, 33, 2.8, 1.5, 100),
+    "turret": (0, 42, 2.8, 2.4, 110),
     "golem": (650, 40, 1.6, 2.0, 120),
     "electric": (0, 18, 2.6, 1.0, 120),
     "ice": (0, 8, 2.6, 1.2, 100),

@@ -134,8 +134,8 @@ TEST(SetupTowerTest, ArcherLevelsTakeTheirRecordAndOfferTheNextLevels) {
     const ICharacterInfomation info = a->GetInformation();
     EXPECT_FLOAT_EQ(info.attacksPerSecond, 1 / data->timeAttack) << c.config;
   }
-  // The shipped numbers themselves: A1 34 damage, B2 35.
-  EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<AttackData>(db->GetData({4, 1, 0}))->damage * 2.2f, 74.8f);
+  // The shipped numbers themselves: A1 51 damage, B2 52.5.
+  EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<AttackData>(db->GetData({4, 1, 0}))->damage * 2.2f, 112.2f);
 }
 
 }  // namespace
