@@ -157,6 +157,12 @@ def main():
                          tone(note("G3"), 0.8, 0.45, "saw", release=0.4)),
         # A reward picked up: two bright quick notes.
         "get_item": concat(tone(note("A5"), 0.06, 0.45, "sine"), tone(note("A6"), 0.22, 0.45, "sine")),
+        # Unit voices: a melee swing, a hero's shot, a skill cast and a fall.
+        "unit_swing": mix(noise(0.14, 0.45, 18, seed=21), tone(320, 0.12, 0.2, "sine", slide=-900)),
+        "unit_shot": mix(tone(1200, 0.1, 0.4, "saw", attack=0.001, slide=-6000), noise(0.06, 0.2, 30, seed=23)),
+        "hero_skill": concat(tone(note("E5"), 0.08, 0.45, "square", release=0.03),
+                             mix(tone(note("B5"), 0.3, 0.45, "saw", slide=400), noise(0.25, 0.3, 8, seed=25))),
+        "unit_die": mix(tone(260, 0.4, 0.5, "saw", slide=-300), noise(0.3, 0.3, 10, seed=27)),
         "music_menu": music_menu(),
         "music_battle": music_battle(),
         "music_victory": music_victory(),
