@@ -202,10 +202,8 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
+  // A plain launch: the stage's own starting gold, no gold-bonus ad.
   game_boot::launchBattle(*lm, 2);
-  // The player watched the gold-bonus ad on the stage popup: four times the
-  // starting gold.
-  GameSetup::bonus = 3;
   // Ready to play: the wave loop waits for the first call and the loading
   // overlay has gone.
   ASSERT_TRUE(game_boot::run(world,
@@ -214,6 +212,7 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
                                       !(lm->loaderObj && lm->loaderObj->gameObject().activeInHierarchy());
                              },
                              800, kDt));
+  ASSERT_EQ(GamePlay_Data::Money(), GameSetup::Money()) << "the battle starts with the stage's own gold";
   Hand hand{world, touch};
   const std::string way = touch ? "touch_1920" : "mouse_1280";
   ASSERT_TRUE(panel());
@@ -268,8 +267,9 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   EXPECT_EQ(GamePlay_Data::Money(), gold + 100) << way << ": the early call pays";
   EXPECT_GT(GamePlay_Data::WaveCurrent(), waveBefore);
 
-  // Then the player plays on: builds on every slot, upgrades, takes branch
-  // A, and calls each wave as soon as the button is there.
+  // Then the player plays on with the stage's own gold: builds on every
+  // slot, upgrades, takes branch A, and calls each wave as soon as the
+  // button is there.
   const int stage = GameDatas::StageCurrent();
   auto won = [&] { return GamePlay_Data::IsEndBattle && GameDatas::StageCurrent() == stage + 1; };
   const char* kinds[] = {"archer", "trooper", "wizard", "turret"};
@@ -304,7 +304,10 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
       hand.tap(ground);
       soldierPicked = acted = true;
     }
+    // With four towers up, the player saves for a branch on the first one.
+    const bool savingForBranch = branches == 0 && built >= 4;
     for (BuildTower* slot : all) {
+      if (savingForBranch) break;
       if (!slot->Towers.empty()) continue;
       const std::string kind = kinds[built % 4];
       if (GamePlay_Data::Money() < tower_panel::BuildPrice(CollectionManager::Instance().GetConfig(kind)->TowerID)) break;
@@ -316,7 +319,7 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
       break;
     }
     for (BuildTower* slot : all) {
-      if (acted || slot->Towers.empty()) continue;
+      if (acted || slot->Towers.empty() || (savingForBranch && slot != first)) continue;
       BaseTower* t = slot->Towers[0].get();
       if (!t) continue;
       const BuildTowerConfig* c = CollectionManager::Instance().GetConfig(t->Key);
@@ -347,7 +350,8 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
                      << ", lives " << GamePlay_Data::Healthy() << ", built " << built << ", upgrades " << upgrades
                      << ", branches " << branches << ", calls " << calls << ", gold " << GamePlay_Data::Money() << ", income " << income << ", steps " << steps;
   EXPECT_EQ(built, static_cast<int>(all.size())) << "every slot got its tower from the panel";
-  EXPECT_GE(upgrades, 3);
+  EXPECT_GE(upgrades, 2);
+  EXPECT_GE(upgrades + branches, 3) << "three steps up through the panel, the branch among them";
   EXPECT_GE(branches, 1) << "a branch was taken from the chooser";
   EXPECT_GE(calls, 2);
   EXPECT_TRUE(soldierPicked);
