@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "units/EnemyTemplates.h"
+#include "units/heroes/HeroTemplates.h"
 #include "units/towers/TowerTemplates.h"
 #include "units/effects/EffectTemplates.h"
 
@@ -70,6 +71,7 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterMapTemplates(templates);
   RegisterEnemyTemplates(templates);
   RegisterTowerTemplates(templates);
+  RegisterHeroTemplates(templates);
   RegisterEffectTemplates(templates);
   if (!templates.find("directSource")) templates.add(eng::Template("directSource", &buildMarker));
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));

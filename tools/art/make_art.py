@@ -787,12 +787,18 @@ def main():
     extra = []
     for module_name, sheet_name in (("art_effects", "effects"), ("art_attacks", "attacks"), ("art_bolts", "bolts"),
                                     ("art_hud", "hud"), ("art_panel", "panel"), ("art_towers", "tower_fx"),
-                                    ("art_touch", "touch"), ("art_skills", "skills")):
+                                    ("art_touch", "touch"), ("art_skills", "skills"),
+                                    ("art_heroes", "heroes")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])
         if sheet.items:
             extra.append(sheet)
+        # A module may bring skeletons of its own.
+        for skel_name, skel in (module.skeletons(sys.modules[__name__]) if hasattr(module, "skeletons") else {}).items():
+            with open(os.path.join(skel_dir, skel_name + ".json"), "w") as f:
+                json.dump(skel, f, indent=1)
+                f.write("\n")
 
     index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots, popups, *extra)],
              "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star"}}
