@@ -35,7 +35,7 @@ class EndBoardTest : public ::testing::Test {
     auto texts = std::make_shared<language::LanguageAssets>();
     texts->textAssets = {{"texts",
                           "KEY\tEnglish\tFrench\nstage\tStage {0}\tNiveau {0}\nnormal\tNormal\tNormal\n"
-                          "hell\tHell\tEnfer\ntip_defeat_1\tTip one\tA\ntip_defeat_2\tTip two\tB\n"
+                          "hard\tHard\tDifficile\ntip_defeat_1\tTip one\tA\ntip_defeat_2\tTip two\tB\n"
                           "tip_defeat_3\tTip three\tC\ntip_defeat_4\tTip four\tD\n"}};
     texts->languageDefault = "English";
     language::LanguageManager::SetLanguageAssetsSource([texts] { return texts; });
@@ -141,7 +141,7 @@ TEST_F(EndBoardTest, VictoryBoardReadsTheStarsOfTheWonBattle) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->star, 2);
   EXPECT_EQ(world.time().timeScale, 1.0f);
-  EXPECT_EQ(board->stageText->text(), "Hell Stage 3 ");
+  EXPECT_EQ(board->stageText->text(), "Hard Stage 3 ");
   EXPECT_EQ(GameDatas::GetStarsStage(3, GameLevel::hard), 2);
 }
 
