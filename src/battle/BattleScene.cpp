@@ -16,6 +16,7 @@
 #include "units/heroes/HeroTemplates.h"
 #include "units/towers/TowerTemplates.h"
 #include "units/effects/EffectTemplates.h"
+#include "units/skills/SkillVisualTemplates.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterTowerTemplates(templates);
   RegisterHeroTemplates(templates);
   RegisterEffectTemplates(templates);
+  RegisterSkillVisualTemplates(templates);
   if (!templates.find("directSource")) templates.add(eng::Template("directSource", &buildMarker));
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));
 }
