@@ -13,6 +13,7 @@
 #include "units/UnitHooks.h"
 #include "units/combat/BaseAttack.h"
 #include "units/combat/BattleManager.h"
+#include "units/skills/SkillActiveController.h"
 
 // ---------------------------------------------------------------- Setup_Data
 
@@ -172,6 +173,11 @@ void Setup_Hero::GetCloneBaseData() {
   BaseDatabase = _heroData;
 }
 
+void Setup_Hero::awake() {
+  Setup_Data::awake();
+  if (!skillActive) skillActive = getComponent<SkillActiveController>();
+}
+
 void Setup_Hero::Init() {
   GetCloneBaseData();
   ::BaseObject* unit = BaseObject.get();
@@ -189,8 +195,15 @@ void Setup_Hero::Init() {
       heath->CanRevive = true;
       heath->TimeRevive = _heroData->timeReborn;
     }
+    if (SkillActiveController* skill = skillActive.get()) {
+      skill->RateReloadSkill = _heroData->timeLoadMainSkill;
+      skill->Stack = _heroData->stackSkill;
+      const float skillGain = _heroData->UpgradeBase.GetNumber(ParameterPerk::DamageSkill);
+      if (BaseAttack* hit = skill->Hit()) hit->damage.value = -_heroData->damageSkill - skillGain * static_cast<float>(n);
+    }
   }
   CommonInit();
+  if (SkillActiveController* skill = skillActive.get()) skill->Init();
   // Map control knows heroes by their tag.
   gameObject().setTag(kHeroTag);
   if (UnitHooks::initAddHero) UnitHooks::initAddHero(heroID, *this);

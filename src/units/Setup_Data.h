@@ -10,6 +10,7 @@
 
 class BaseAttack;
 class BaseObject;
+class SkillActiveController;
 namespace eng {
 class RendererComponent;
 }
@@ -85,10 +86,12 @@ class Setup_Hero : public Setup_Data {
   static constexpr const char* kHeroTag = "Hero";
 
   std::shared_ptr<HeroCloudData> _heroData;
+  eng::Handle<SkillActiveController> skillActive;  // the one on the hero when unset
   HeroID heroID = HeroID::none;
 
   void GetCloneBaseData() override;
   void Init() override;
+  void awake() override;
 };
 
 // The set-up of a unit whose record comes with its template (barracks

@@ -15,6 +15,7 @@
 #include "units/heroes/HeroBackToPoint.h"
 #include "units/heroes/HeroHeath.h"
 #include "units/projectiles/ProjectileTemplates.h"
+#include "units/skills/SkillActiveController.h"
 #include "units/sounds/UnitSounds.h"
 
 namespace {
@@ -103,8 +104,19 @@ void buildHero(eng::SceneObject& o, const HeroLook& look) {
   // The record's two attacks: the everyday one, and a rarer heavy one.
   addAttack(o, unit, look, 3);
   addAttack(o, unit, look, 1);
+  // The active skill: its hit lands on an area round the aimed point, its
+  // numbers from the record at set-up.
+  auto& skillHit = eng::world().createObject("SkillHit", &o.transform());
+  auto& hit = skillHit.addComponent<BaseAttack>();
+  hit.IsAoe = true;
+  hit.RangeAoe = 1.2f;
+  hit.damage.TypeDamage = DamageData::DamageType::Magic;
+  auto& skill = o.addComponent<SkillActiveController>();
+  skill.BaseObject = &unit;
+  skill.hit = &hit;
   auto& setup = o.addComponent<Setup_Hero>();
   setup.heroID = look.id;
+  setup.skillActive = &skill;
   auto& back = o.addComponent<HeroBackToPoint>();
   back.Object = &unit;
   back.TimeCallBack = 3;

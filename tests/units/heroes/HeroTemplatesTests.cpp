@@ -10,6 +10,7 @@
 #include "units/attacks/ProjectileAttack.h"
 #include "units/heroes/HeroBackToPoint.h"
 #include "units/heroes/HeroHeath.h"
+#include "units/skills/SkillActiveController.h"
 #include "units/sounds/UnitSounds.h"
 
 namespace {
@@ -64,6 +65,9 @@ TEST_F(HeroTemplatesTest, EveryHeroOfTheTablesSpawnsFromItsRecordsTemplate) {
     EXPECT_GT(heath->GhostAnim->GetAnimationDuration("idle"), 0);
     EXPECT_GT(heath->GhostAnim->GetAnimationDuration(HeroHeath::GhostRebornAnim), 0);
     EXPECT_TRUE(o->getComponent<HeroBackToPoint>());
+    SkillActiveController* skill = dynamic_cast<Setup_Hero&>(*unit->SetupData).skillActive.get();
+    ASSERT_TRUE(skill && skill->Hit());
+    EXPECT_EQ(skill->CurrentStack(), record->stackSkill) << "charges full";
     auto* voice = o->getComponentInChildren<HeroSoundController>(true);
     ASSERT_TRUE(voice);
     EXPECT_FALSE(voice->attackSounds.empty());

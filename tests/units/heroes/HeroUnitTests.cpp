@@ -11,6 +11,7 @@
 #include "units/UnitFixture.h"
 #include "units/heroes/HeroBackToPoint.h"
 #include "units/heroes/HeroHeath.h"
+#include "units/skills/SkillActiveController.h"
 
 namespace {
 
@@ -50,7 +51,13 @@ class HeroUnitTest : public unit_test::UnitWorld {
       auto& attack = o.addComponent<BaseAttack>();
       attack.damage.value = -1000;  // the template's value gives way to the record's
       unit.TypeAttacks.emplace_back(&attack);
-      o.addComponent<Setup_Hero>().heroID = id;
+      auto& hitObj = eng::world().createObject("SkillHit", &o.transform());
+      auto& hit = hitObj.addComponent<BaseAttack>();
+      hit.damage.value = -1000;
+      auto& skill = o.addComponent<SkillActiveController>();
+      skill.BaseObject = &unit;
+      skill.hit = &hit;
+      o.addComponent<Setup_Hero>().heroID = id;  // finds the skill on its own
       o.addComponent<HeroBackToPoint>().TimeCallBack = 2;
     }));
     eng::SceneObject* o = SceneObjectExtension::Spawn(t, at);
@@ -76,14 +83,15 @@ struct LevelCase {
   int level;
   float damageGain;  // the shipped gains per level
   float hpGain;
+  float skillGain;
 };
 
 // Each level adds the record's gains: damage on every attack the record
 // names, hit points on top of the template's and the record's.
 TEST_F(HeroUnitTest, LevelGainsAddToTheRecordsAttacksAndHitPoints) {
   const std::vector<LevelCase> cases{
-      {HeroID::Arden, 0, 2, 30},        {HeroID::Arden, 1, 2, 30},    {HeroID::Arden, 7, 2, 30},
-      {HeroID::fariosArcher, 3, 1.6f, 20}, {HeroID::RedDeath, 12, 2.4f, 34}};
+      {HeroID::Arden, 0, 2, 30, 8},          {HeroID::Arden, 1, 2, 30, 8},      {HeroID::Arden, 7, 2, 30, 8},
+      {HeroID::fariosArcher, 3, 1.6f, 20, 7}, {HeroID::RedDeath, 12, 2.4f, 34, 9}};
   std::vector<HeroID> listed;
   UnitHooks::initAddHero = [&](HeroID id, Setup_Hero& hero) {
     EXPECT_EQ(hero.heroID, id);
@@ -101,6 +109,12 @@ TEST_F(HeroUnitTest, LevelGainsAddToTheRecordsAttacksAndHitPoints) {
     EXPECT_FLOAT_EQ(hero->Heath->MaxHP, kTemplateHp + c.hpGain * c.level + r.maxHp);
     EXPECT_FLOAT_EQ(hero->Heath->currentHP, hero->Heath->TotalMaxHp());
     EXPECT_FLOAT_EQ(hero->Heath->TimeRevive, r.timeReborn);
+    SkillActiveController* skill = dynamic_cast<Setup_Hero&>(*hero->SetupData).skillActive.get();
+    ASSERT_TRUE(skill);
+    EXPECT_FLOAT_EQ(skill->RateReloadSkill, r.timeLoadMainSkill);
+    EXPECT_EQ(skill->Stack, r.stackSkill);
+    EXPECT_EQ(skill->CurrentStack(), r.stackSkill);
+    EXPECT_FLOAT_EQ(skill->Hit()->damage.value, -(r.damageSkill + c.skillGain * c.level));
     EXPECT_TRUE(hero->Heath->CanRevive);
     EXPECT_EQ(hero->ConfigName, ExtensionMethods::ToStringCached(c.id));
     EXPECT_TRUE(hero->gameObject().compareTag("Hero"));
