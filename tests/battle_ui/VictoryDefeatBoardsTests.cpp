@@ -158,18 +158,13 @@ TEST_F(BoardsTest, ContinueGoesOnHomeOrToTheNoticeAfterTheLastMap) {
     GameSetup::stageSelect(c.stage);
     GameDatas::StageCurrent(c.frontier);
     loader._currentSceneIndex = 2;
+    ASSERT_NE(GamePlay_Data::Instance(), nullptr);
     PopupVictory& v = win(2, 3);
     seconds(0.5);
     ASSERT_FALSE(v.BntContinue.empty());
     EXPECT_EQ(v.BntContinue[0]->activeSelf(), c.continueShown);
-    if (!c.continueShown) {
-      v.Home();
-      EXPECT_EQ(loader._currentSceneIndex, 1);
-      EXPECT_EQ(GameSetup::stageSelect(), c.stage);
-      ASSERT_TRUE(world.stepUntil([&] { return !loader.IsLoading(); }, 1000));
-      continue;
-    }
-    v.ClickContinue();
+    if (c.continueShown) v.ClickContinue();
+    else v.Home();
     EXPECT_EQ(loader._currentSceneIndex, c.scene);
     EXPECT_EQ(GameSetup::stageSelect(), c.stageAfter);
     if (c.stage == 10) {
