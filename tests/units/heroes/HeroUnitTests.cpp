@@ -9,6 +9,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "units/Setup_Data.h"
 #include "units/UnitFixture.h"
+#include "units/combat/PerkManager.h"
 #include "units/heroes/HeroBackToPoint.h"
 #include "units/heroes/HeroHeath.h"
 #include "units/skills/SkillActiveController.h"
@@ -225,6 +226,62 @@ TEST_F(HeroUnitTest, AnIdleHeroWalksBackToItsGuardPointAfterItsCallBackTime) {
     run(4);
     EXPECT_NEAR(hero->transform().position().x, 1, 0.15f);
     EXPECT_NEAR(hero->transform().position().y, 1, 0.15f);
+    SceneObjectExtension::Despawn(&hero->gameObject());
+    world.step(0.02f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class HeroRegenTest : public HeroUnitTest {};
+
+// Arden with the regeneration perk heals each tick even while hit, by the
+// perk's share on top of the base one; without the perk, or another hero
+// with it, heals only once hits have stopped for the gap.
+TEST_F(HeroRegenTest, ArdensPerkHealsThroughHitsOthersWaitForTheGap) {
+  auto& perks = world.createObject("PerkManager").addComponent<PerkManager>();
+  auto definition = std::make_shared<PerkCloudData>();
+  definition->perkId = PerkID::ArdenRegen;
+  definition->ValueBase.FloatDatas.set(ParameterPerk::RegenHp, 0.01f);
+  struct Case {
+    HeroID id;
+    bool perk;
+    float healPerTick;  // share of MaxHP healed each tick while hit; 0: none
+  };
+  const std::vector<Case> cases{{HeroID::Arden, true, 0.014f}, {HeroID::Arden, false, 0}, {HeroID::Crogi, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ExtensionMethods::ToStringCached(c.id)) + (c.perk ? " with the perk" : " without"));
+    perks.pool.clear();
+    if (c.perk) {
+      ASSERT_TRUE(perks.OwnPerk(definition, 0));
+    }
+    BaseObject* hero = spawnHero(c.id);
+    ASSERT_TRUE(hero);
+    HeroHeath& h = heath(*hero);
+    h.isAutoRegenHp = true;
+    h.GapToRegen = 3;
+    h.RateRegen = 1;
+    h.UpdateHp(DamageData(-h.MaxHP * 0.5f));
+    // A light hit every half second for 3 s: within the gap all along.
+    float healed = 0;
+    for (int i = 0; i < 6; ++i) {
+      const float before = h.currentHP;
+      run(0.5f);
+      healed += h.currentHP - before;
+      h.UpdateHp(DamageData(-1));
+    }
+    const float ticks = healed / (c.healPerTick > 0 ? c.healPerTick * h.MaxHP : 1);
+    if (c.healPerTick > 0) {
+      EXPECT_NEAR(ticks, 3, 0.6f) << "about one tick a second";
+    } else {
+      EXPECT_FLOAT_EQ(healed, 0);
+    }
+    // Hits stop: after the gap every hero heals.
+    const float before = h.currentHP;
+    run(3.5f);
+    EXPECT_GT(h.currentHP, before);
     SceneObjectExtension::Despawn(&hero->gameObject());
     world.step(0.02f);
   }
