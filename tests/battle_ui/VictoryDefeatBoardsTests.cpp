@@ -19,6 +19,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
+#include "foundation/popups/PopupConfirm.h"
 #include "foundation/popups/PopupNotice.h"
 
 namespace {
@@ -225,6 +226,30 @@ TEST_F(BoardsTest, PauseSavesTheTimeScaleAndRestoresItAZeroBecomingOne) {
     seconds(0.5);
     EXPECT_EQ(world.time().timeScale, c.after) << "paused at " << c.before;
   }
+}
+
+TEST_F(BoardsTest, AConfirmedReplayReloadsOnlyOnceThePauseBoardHasHidden) {
+  world.createObject("Loader").addComponent<LoadingManager>();
+  world.step();
+  LoadingManager& loader = *LoadingManager::Instance();
+  ASSERT_TRUE(world.stepUntil([&] { return !loader.IsLoading(); }, 1000));
+  loader.TapToContinue();
+  HudHooks::showPauseBoard({});
+  auto* p = board<PopupSettingsGamePlay>();
+  ASSERT_NE(p, nullptr);
+  seconds(0.5);
+  p->PlayAgain();
+  auto* confirm = board<PopupConfirm>();
+  ASSERT_NE(confirm, nullptr);
+  seconds(0.5);
+  ASSERT_FALSE(loader.IsLoading());
+  confirm->OnOk();
+  ASSERT_TRUE(world.stepUntil([&] { return p->IsHiding(); }, 100));
+  EXPECT_FALSE(loader.IsLoading()) << "no reload while the board hides";
+  seconds(0.5);
+  EXPECT_FALSE(p->gameObject().activeSelf());
+  EXPECT_TRUE(loader.IsLoading()) << "the reload follows the hide";
+  EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 
 TEST_F(BoardsTest, PauseRowsWriteTwoDecimals) {
