@@ -4,6 +4,7 @@
 // the pooled visuals and the teleporting caster.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,17 @@ class SkillTest : public unit_test::UnitWorld {
     u.Heath->UpdateHp(d);
   }
 };
+
+TEST_F(SkillTest, TheShippedCollectionNamesTheDefaultVisual) {
+  std::ifstream in(std::string(VARDEL_TEST_DIR) + "/../assets/PrefabsCollections.json");
+  ASSERT_TRUE(in.good());
+  const TemplatesCollections shipped = TemplatesCollections::FromJson(Json::parse(in), "PrefabsCollections.json");
+  const eng::Template* t = shipped.GetTemplate(SkillActiveController::kDefaultSkillName, TemplatesCollectionsType::OTHER);
+  ASSERT_NE(t, nullptr);
+  eng::SceneObject* o = SceneObjectExtension::Spawn(t, {});
+  ASSERT_NE(o, nullptr);
+  EXPECT_NE(o->getComponent<ObjectSkillActiveBase>(), nullptr);
+}
 
 TEST_F(SkillTest, ChargesAreSpentAtOnceAndNeverPassTheMaximum) {
   SkillActiveController* s = hero(2);
