@@ -6,6 +6,7 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/WaveHooks.h"
 #include "battle_ui/heroes/HeroUI.h"
+#include "battle_ui/orders/HudOrders.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
 #include "foundation/ExtensionMethods.h"
@@ -69,6 +70,8 @@ eng::Image& portraitImage(const char* name, eng::Transform& parent, eng::Vec2 at
 HeroUI& makePortrait(eng::Transform* parent, HeroID id) {
   eng::SceneObject& root = eng::createUiObject(std::string("HeroUI_") + ExtensionMethods::ToStringCached(id), parent);
   eng::rectTransformOf(root).setSizeDelta({120, 140});
+  eng::Image& frame = root.addComponent<eng::Image>();  // takes the presses of the move button
+  frame.color = {0, 0, 0, 0};
   eng::Image& icon = portraitImage("Icon", root.transform(), {0, 10}, {110, 110});
   eng::Image& load = portraitImage("Reborn", root.transform(), {0, 10}, {110, 110});
   load.type = eng::ImageType::Filled;
@@ -91,6 +94,11 @@ HeroUI& makePortrait(eng::Transform* parent, HeroID id) {
   ui.icon = &icon;
   ui.blood = &blood;
   ui.rebornManager = &reborn;
+  eng::Image& selected = portraitImage("Selected", root.transform(), {0, 10}, {124, 124});
+  auto& move = root.addComponent<HeroUIGetMovement>();
+  move.selectObj = &selected.gameObject();
+  selected.gameObject().setActive(false);
+  ui.moveButton = &move;
   reborn.heroUI = &ui;
   blood.heroUI = &ui;
   return ui;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle_ui/HeroManager.h"
+#include "battle_ui/orders/HudOrders.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -100,6 +101,8 @@ TEST_F(HeroPortraits, EachHeroGetsOnePortraitAndTheRegistryFindsIt) {
   EXPECT_EQ(HeroManager::GetHero(kSecond), b.setup);
   EXPECT_EQ(HeroManager::GetHero(static_cast<HeroID>(3)), nullptr);
   EXPECT_EQ(portraitOf(kFirst).hero.get(), a.unit);
+  ASSERT_TRUE(portraitOf(kSecond).moveButton);
+  EXPECT_EQ(portraitOf(kSecond).moveButton->controlMovementHero(), b.unit);  // the portrait moves its hero
 }
 
 // The deck decides the add-hero slot: hidden with three heroes, shown with fewer.

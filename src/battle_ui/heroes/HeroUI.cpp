@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GamePlay_Data.h"
+#include "battle_ui/orders/HudOrders.h"
 #include "data/HeroCloudData.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
@@ -98,6 +99,7 @@ void HeroUI::Setup(std::shared_ptr<HeroCloudData> data, BaseObject* unit) {
   gameObject().setActive(static_cast<bool>(heroDatabase));
   if (!heroDatabase) return;
   if (!hero) hero = unit;
+  if (HeroUIGetMovement* move = moveButton.get()) move->hero = hero;
   if (eng::Image* i = icon.get(); i && !heroDatabase->Icon.empty()) i->setSprite(heroDatabase->Icon);
   ReplaceHero();
 }

@@ -7,6 +7,7 @@
 class BaseObject;
 class HeathObject;
 class HeroUI;
+class HeroUIGetMovement;
 class HeroCloudData;
 namespace eng {
 class Image;
@@ -63,6 +64,7 @@ class HeroUI : public eng::Component {
   eng::Handle<HeroUI_Blood> blood;
   eng::Handle<BaseObject> hero;
   eng::Handle<HeroUI_Reborn> rebornManager;
+  eng::Handle<HeroUIGetMovement> moveButton;  // the portrait is the hero's move button
   std::shared_ptr<HeroCloudData> heroDatabase;
 
   // On arrival and after every revive countdown.

@@ -2,12 +2,10 @@
 #include "battle_ui/input/ObjectItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 class BaseObject;
 class UpgradeBuildGroup;
-namespace eng {
-class Camera;
-}
 
 // The drag proxy of a move order: while it follows the finger the move line
 // runs from the finger to the unit; on release the unit is force-moved there.
