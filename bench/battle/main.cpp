@@ -15,6 +15,7 @@
 
 #include "CountingMalloc.h"
 #include "app/Game.h"
+#include "app/GameBoot.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/Map.h"
@@ -37,13 +38,6 @@ constexpr int kWarmUpFrames = 1000;
 // for it) instead of the offscreen target.
 bool gWindow = false;
 
-bool runUntil(eng::World& world, const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.step(0.1);
-  }
-  return done();
-}
 
 // How the placed enemies keep their number up.
 enum class Flow {
@@ -75,23 +69,12 @@ class Battle {
       if (!r.open(world, !gWindow, height * 16 / 9, height)) return;
     }
     world.prefs().setInt("fistPlay", 1);  // the menu first, then the battle
-    app::registerStartHooks(world);
-    app::registerScenes(world);
-    world.scenes().loadScene(0);
-    LoadingManager* lm = LoadingManager::Instance();
-    if (!lm || !runUntil(world, [&] {
-          return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf();
-        }, 400))
-      return;
+    LoadingManager* lm = game_boot::bootToTapPrompt(world);
+    if (!lm) return;
     lm->TapToContinue();
-    GameSetup::stageSelect(kStage);
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::gameMode = GameMode::normal;
-    GameSetup::bonus = 0;
-    GameDatas::StageCurrent(kStage);
-    lm->LoadScene(2);
+    game_boot::launchBattle(*lm, kStage);
     auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
-    if (!runUntil(world, [&] { return spawner() && spawner()->IsWaitingForCall(); }, 600)) return;
+    if (!game_boot::run(world, game_boot::waveWaitingForCall, 600)) return;
     // No wave comes: the enemies are the ones placed here.
     spawner()->stopAllRoutines();
     GamePlay_Data::Healthy(1 << 30);
@@ -297,24 +280,13 @@ int saveShots(const std::string& dir, int height, bool window) {
     if (!r.open(world, !window, height * 16 / 9, height)) return false;
     r.setKeepLastFrame(window);
     world.prefs().setInt("fistPlay", 1);
-    app::registerStartHooks(world);
-    app::registerScenes(world);
-    world.scenes().loadScene(0);
-    LoadingManager* lm = LoadingManager::Instance();
-    if (!lm || !runUntil(world, [&] {
-          return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf();
-        }, 400))
-      return false;
+    LoadingManager* lm = game_boot::bootToTapPrompt(world);
+    if (!lm) return false;
     std::string name = dir + "/" + (stage == 0 ? std::string("start") : "stage" + std::to_string(stage)) + "_" +
                        std::to_string(height) + ".png";
     if (stage > 0) {
       lm->TapToContinue();
-      GameSetup::stageSelect(stage);
-      GameSetup::gameLevel = GameLevel::normal;
-      GameSetup::gameMode = GameMode::normal;
-      GameSetup::bonus = 0;
-      GameDatas::StageCurrent(stage);
-      lm->LoadScene(2);
+      game_boot::launchBattle(*lm, stage);
       for (int i = 0; i < 200; ++i) world.step(0.1);
     }
     world.step(0.1);

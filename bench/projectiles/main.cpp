@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/GameBoot.h"
 #include "battle/BuildTower.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
@@ -52,13 +53,6 @@ constexpr int kStage = 10;
 constexpr int kWarmUpFrames = 300;
 constexpr float kPlentyHp = 1e9f;
 
-bool runUntil(eng::World& world, const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.step(0.1);
-  }
-  return done();
-}
 
 class Battle {
  public:
@@ -68,23 +62,12 @@ class Battle {
     eng::World& world = *world_;
     if (height > 0 && !world.service<eng::Renderer>().open(world, true, height * 16 / 9, height)) return;
     world.prefs().setInt("fistPlay", 1);
-    app::registerStartHooks(world);
-    app::registerScenes(world);
-    world.scenes().loadScene(0);
-    LoadingManager* lm = LoadingManager::Instance();
-    if (!lm || !runUntil(world, [&] {
-          return lm->buttonTapContinute && lm->buttonTapContinute->gameObject().activeSelf();
-        }, 400))
-      return;
+    LoadingManager* lm = game_boot::bootToTapPrompt(world);
+    if (!lm) return;
     lm->TapToContinue();
-    GameSetup::stageSelect(kStage);
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::gameMode = GameMode::normal;
-    GameSetup::bonus = 0;
-    GameDatas::StageCurrent(kStage);
-    lm->LoadScene(2);
+    game_boot::launchBattle(*lm, kStage);
     auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
-    if (!runUntil(world, [&] { return spawner() && spawner()->IsWaitingForCall(); }, 600)) return;
+    if (!game_boot::run(world, game_boot::waveWaitingForCall, 600)) return;
     spawner()->stopAllRoutines();  // no wave comes: the enemies are the ones placed here
     GamePlay_Data::Healthy(1 << 30);
     if (!buildTowers() || !collectLanes()) return;

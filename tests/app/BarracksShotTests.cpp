@@ -14,7 +14,7 @@
 #include "battle/Map.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/towers/BaseTower.h"
 #include "units/towers/SpawnArmy.h"

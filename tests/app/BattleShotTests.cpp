@@ -17,7 +17,7 @@
 #include "battle/Map.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"

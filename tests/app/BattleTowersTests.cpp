@@ -14,7 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 #include "support/LogCapture.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/LoadingManager.h"
 #include "foundation/SceneObjectExtension.h"
 #include "support/LogCapture.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"

@@ -24,7 +24,7 @@
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupConfirm.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"

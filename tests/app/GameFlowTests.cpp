@@ -14,7 +14,7 @@
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupNotice.h"
 #include "support/LogCapture.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/FoundationServices.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"

@@ -21,7 +21,7 @@
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "engine/core/World.h"
-#include "GameBoot.h"
+#include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"

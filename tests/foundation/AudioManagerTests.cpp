@@ -68,6 +68,8 @@ TEST_F(AudioTest, EverySoundTheGamePlaysByNameIsInTheShippedPacks) {
     ASSERT_NE(pack, nullptr) << name;
     EXPECT_GT(manager().GetTrackLengthStatic(name), 0) << name;
   }
+  // ... each in one pack only: a name in two packs keeps the first.
+  for (const auto& m : messages) EXPECT_EQ(m.find("Exist key"), std::string::npos) << m;
 }
 
 TEST_F(AudioTest, TheStartHookMakesOnePersistentManagerWithItsPacks) {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "units/skills/ObjectSkillActive.h"
+#include "units/visuals/ParticleBurst.h"
 
 namespace {
 
@@ -15,53 +16,19 @@ void buildSkillDrop(eng::SceneObject& o) {
   auto& visual = o.addComponent<ObjectSkillActiveVFX>();
   visual.DurationDealDmg = 0.2f;
   visual.DurationEndskill = 1.0f;
-  auto& flash = o.addComponent<eng::ParticleSystem>();
-  flash.spriteName = "skill_drop_strike";
-  flash.looping = false;
-  flash.duration = 0.4f;
-  flash.emissionRate = 0;
-  flash.bursts = {{0.15f, 1}};
-  flash.startSpeed = 0;
-  flash.startLifetime = 0.4f;
-  flash.startSize = 0.9f;
-  flash.endSize = 0.9f;
-  flash.startColor = {1, 0.95f, 0.7f, 1};
-  flash.endColor = {1, 0.6f, 0.2f, 0};
-  flash.maxParticles = 1;
-  flash.setSortingOrder(kEffectOrder);
-  auto& sparksObj = eng::world().createObject("Sparks", &o.transform());
-  auto& sparks = sparksObj.addComponent<eng::ParticleSystem>();
-  sparks.spriteName = "skill_drop_ember";
-  sparks.looping = false;
-  sparks.duration = 0.5f;
-  sparks.emissionRate = 0;
-  sparks.bursts = {{0.2f, 16}};
-  sparks.spread = 360;
-  sparks.startSpeed = 1.5f;
-  sparks.startSpeedMax = 3.0f;
-  sparks.startLifetime = 0.3f;
-  sparks.startLifetimeMax = 0.6f;
-  sparks.startSize = 0.12f;
-  sparks.endSize = 0.04f;
-  sparks.startColor = {1, 0.9f, 0.5f, 1};
-  sparks.endColor = {1, 0.5f, 0.1f, 0};
-  sparks.maxParticles = 16;
-  sparks.setSortingOrder(kEffectOrder + 1);
-  auto& ringObj = eng::world().createObject("Ring", &o.transform());
-  auto& ring = ringObj.addComponent<eng::ParticleSystem>();
-  ring.spriteName = "skill_drop_ring";
-  ring.looping = false;
-  ring.duration = 0.8f;
-  ring.emissionRate = 0;
-  ring.bursts = {{0.2f, 1}};
-  ring.startSpeed = 0;
-  ring.startLifetime = 0.6f;
-  ring.startSize = 0.4f;
-  ring.endSize = 1.4f;
-  ring.startColor = {1, 0.9f, 0.6f, 0.9f};
-  ring.endColor = {1, 0.7f, 0.3f, 0};
-  ring.maxParticles = 1;
-  ring.setSortingOrder(kEffectOrder - 1);
+  AddParticleBurst(o,
+                   {.sprite = "skill_drop_strike", .duration = 0.4f, .at = 0.15f, .count = 1, .lifetime = 0.4f,
+                    .startSize = 0.9f, .endSize = 0.9f, .startColor = {1, 0.95f, 0.7f, 1}, .endColor = {1, 0.6f, 0.2f, 0}},
+                   kEffectOrder);
+  AddParticleBurst(eng::world().createObject("Sparks", &o.transform()),
+                   {.sprite = "skill_drop_ember", .duration = 0.5f, .at = 0.2f, .count = 16, .speed = 1.5f,
+                    .speedMax = 3.0f, .lifetime = 0.3f, .lifetimeMax = 0.6f, .startSize = 0.12f, .endSize = 0.04f,
+                    .startColor = {1, 0.9f, 0.5f, 1}, .endColor = {1, 0.5f, 0.1f, 0}},
+                   kEffectOrder + 1);
+  AddParticleBurst(eng::world().createObject("Ring", &o.transform()),
+                   {.sprite = "skill_drop_ring", .duration = 0.8f, .at = 0.2f, .count = 1, .lifetime = 0.6f,
+                    .startSize = 0.4f, .endSize = 1.4f, .startColor = {1, 0.9f, 0.6f, 0.9f}, .endColor = {1, 0.7f, 0.3f, 0}},
+                   kEffectOrder - 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "units/visuals/ConeMuzzle.h"
 #include "units/visuals/LineRendererAnimation.h"
+#include "units/visuals/ParticleBurst.h"
 
 namespace {
 
@@ -53,37 +54,15 @@ void buildFrostMuzzle(eng::SceneObject& o) {
 
 // A flash and a ring of sparks where a bolt lands.
 void buildExplosion(eng::SceneObject& o) {
-  auto& flash = o.addComponent<eng::ParticleSystem>();
-  flash.spriteName = "bolt_blast";
-  flash.looping = false;
-  flash.duration = 0.3f;
-  flash.emissionRate = 0;
-  flash.bursts = {{0, 1}};
-  flash.startSpeed = 0;
-  flash.startLifetime = 0.25f;
-  flash.startSize = 0.4f;
-  flash.endSize = 0.9f;
-  flash.startColor = {0.85f, 0.95f, 1, 1};
-  flash.endColor = {0.5f, 0.7f, 1, 0};
-  flash.maxParticles = 1;
-  flash.setSortingOrder(kEffectOrder);
-  auto& sparksObj = eng::world().createObject("Sparks", &o.transform());
-  auto& sparks = sparksObj.addComponent<eng::ParticleSystem>();
-  sparks.spriteName = "bolt_spark";
-  sparks.looping = false;
-  sparks.duration = 0.3f;
-  sparks.emissionRate = 0;
-  sparks.bursts = {{0, 10}};
-  sparks.startSpeed = 1.2f;
-  sparks.startSpeedMax = 2.4f;
-  sparks.startLifetime = 0.2f;
-  sparks.startLifetimeMax = 0.4f;
-  sparks.startSize = 0.12f;
-  sparks.endSize = 0.04f;
-  sparks.startColor = {0.9f, 0.95f, 1, 1};
-  sparks.endColor = {0.4f, 0.6f, 1, 0};
-  sparks.maxParticles = 10;
-  sparks.setSortingOrder(kEffectOrder + 1);
+  AddParticleBurst(o,
+                   {.sprite = "bolt_blast", .duration = 0.3f, .count = 1, .lifetime = 0.25f, .startSize = 0.4f,
+                    .endSize = 0.9f, .startColor = {0.85f, 0.95f, 1, 1}, .endColor = {0.5f, 0.7f, 1, 0}},
+                   kEffectOrder);
+  AddParticleBurst(eng::world().createObject("Sparks", &o.transform()),
+                   {.sprite = "bolt_spark", .duration = 0.3f, .count = 10, .speed = 1.2f, .speedMax = 2.4f,
+                    .lifetime = 0.2f, .lifetimeMax = 0.4f, .startSize = 0.12f, .endSize = 0.04f,
+                    .startColor = {0.9f, 0.95f, 1, 1}, .endColor = {0.4f, 0.6f, 1, 0}},
+                   kEffectOrder + 1);
 }
 
 }  // namespace

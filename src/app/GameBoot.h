@@ -1,5 +1,6 @@
-// Steps the whole-game tests share: frames stepped by the test, the app booted
-// as main does, a battle launched as the stage popup launches one.
+// Steps the whole-game tests and the battle benchmarks share: frames stepped
+// by the caller, the app booted as main does, a battle launched as the stage
+// popup launches one.
 #pragma once
 
 #include <functional>
