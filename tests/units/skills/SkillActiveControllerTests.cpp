@@ -36,10 +36,10 @@ class SkillTest : public unit_test::UnitWorld {
 
   template <class C = SkillActiveController>
   C* hero(int stack = 2, eng::Vec3 at = {}) {
-    UnitSpec spec;
-    spec.skeletonJson = kHeroJson;
-    spec.range = 0.3f;
-    BaseObject* unit = spawn(spec, at);
+    UnitSpec desc;
+    desc.skeletonJson = kHeroJson;
+    desc.range = 0.3f;
+    BaseObject* unit = spawn(desc, at);
     unit->IDObject = "hero_test";
     unit->Animator->KeyAnims.set("attack_skill", false);
     auto& hitObj = eng::world().createObject("SkillHit", &unit->transform());
@@ -57,11 +57,11 @@ class SkillTest : public unit_test::UnitWorld {
     return &skill;
   }
   BaseObject* enemy(eng::Vec3 at) {
-    UnitSpec spec;
-    spec.enemy = true;
-    spec.moves = false;
-    spec.range = 0.01f;
-    return spawn(spec, at);
+    UnitSpec desc;
+    desc.enemy = true;
+    desc.moves = false;
+    desc.range = 0.01f;
+    return spawn(desc, at);
   }
   static void cast(SkillActiveController& s, eng::Vec3 at, int* done = nullptr) {
     s.ActiveSkill(at, [done](float) { if (done) ++*done; }, [] {});
@@ -247,9 +247,9 @@ TEST_F(SkillTest, SkeletonVisualsHitOnTheirEventAndLeaveWithTheirAnimation) {
 }
 
 TEST_F(SkillTest, ATeleportingHeroIsImmortalThroughTheJumpAndCastsWhereItLands) {
-  UnitSpec spec;
-  spec.skeletonJson = kHeroJson;
-  BaseObject* unit = spawn(spec);
+  UnitSpec desc;
+  desc.skeletonJson = kHeroJson;
+  BaseObject* unit = spawn(desc);
   // The stand-in's plain mover swapped for a teleporting one.
   auto& tele = unit->gameObject().addComponent<TeleObject>();
   tele.visual = unit->Movement->visual;
