@@ -21,20 +21,20 @@ class World;
 class Gift;
 
 // How the last battle ended, for the world map of the next menu.
-enum class ShowStageType { None, Win, Lose };
+enum class ShowStageType { Normal = 0, Win = 1, Lose = 2 };
 
 // What the battle's boards leave for the menu scene: the world map's show
 // type and the actions queued for its on-load sequence ("view_hero"). The
 // menu reads and clears them when it loads.
 struct MenuReturnState {
-  static inline ShowStageType _curentShowType = ShowStageType::None;
+  static inline ShowStageType _curentShowType = ShowStageType::Normal;
   static inline std::map<std::string, std::any> popActions;
 
   static void AddAction(ShowStageType type) { _curentShowType = type; }
   // Stores `param` under `key`, replacing an earlier entry.
   static void AddAction(const std::string& key, std::any param) { popActions[key] = std::move(param); }
   static void Clear() {
-    _curentShowType = ShowStageType::None;
+    _curentShowType = ShowStageType::Normal;
     popActions.clear();
   }
 };

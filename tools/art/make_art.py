@@ -788,7 +788,8 @@ def main():
     for module_name, sheet_name in (("art_effects", "effects"), ("art_attacks", "attacks"), ("art_bolts", "bolts"),
                                     ("art_hud", "hud"), ("art_panel", "panel"), ("art_towers", "tower_fx"),
                                     ("art_touch", "touch"), ("art_skills", "skills"),
-                                    ("art_heroes", "heroes")):
+                                    ("art_heroes", "heroes"), ("art_hero_ui", "hero_ui"), ("art_boards", "boards"),
+                                    ("art_menu", "menu"), ("art_worldmap", "worldmap"), ("art_stage", "stage")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])

@@ -1,0 +1,3 @@
+#include "menu/worldmap/WorldMapLayout.h"
+
+BoardSelectWorldMap* WorldMapLayout::Build(eng::World&, eng::Transform&) { return nullptr; }
