@@ -44,6 +44,8 @@ void Analytics::onDestroy() {
   if (instance_.get() == this) instance_.reset();
 }
 
+void Analytics::LevelPlayStart(int level) { Log("level_Play_Choose", {{"level_Start", decimal(level)}}); }
+
 void Analytics::LevelPassed(int level, int time_spent, int star) {
   Log("level_passed", {{"level", decimal(level)}, {"time_spent", decimal(time_spent)}, {"star", decimal(star)}});
 }

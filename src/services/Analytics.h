@@ -29,6 +29,8 @@ class Analytics : public eng::Component {
 
   static Analytics* instance() { return instance_.get(); }
 
+  // "level_Play_Choose": "level_Start" = level, decimal text.
+  static void LevelPlayStart(int level);
   // "level_passed": "level", "time_spent", "star", all decimal texts.
   static void LevelPassed(int level, int time_spent, int star);
   // "level_failed": "level_failed" = level + "_" + wave.
