@@ -267,8 +267,9 @@ BATTLE_PERKS = [
 # Granted by hero levels, never dealt as cards.
 LEVEL_PERKS = [
     perk("Legendary", "Generic", "", 0, 1, {"Damage": 0.1, "IncreasesRaio": 0.2}, {}),
-    # A share of the hero's health each second, like the other restores: 2 %.
-    perk("ArdenRegen", "Hero", "Arden", 0, 1, {"RegenHp": 0.02}, {}),
+    # A share of the hero's health each second, like the other restores: 2 %;
+    # read through the level rule, so its (nil) gain per level is written too.
+    perk("ArdenRegen", "Hero", "Arden", 0, 1, {"RegenHp": 0.02}, {"RegenHp": 0.0}),
     perk("ArdenShield", "Hero", "Arden", 0, 1, {"Ratio": 0.1}, {}, can_use=False),
     perk("MoonFangEat", "Hero", "MoonFang", 0, 1, {"RestoreHp": 0.1}, {}, can_use=False),
     perk("MoonFang_SteelBeastFur", "Hero", "MoonFang", 0, 1, {"Ratio": 0.1}, {}, can_use=False),
