@@ -163,6 +163,38 @@ def main():
         "hero_skill": concat(tone(note("E5"), 0.08, 0.45, "square", release=0.03),
                              mix(tone(note("B5"), 0.3, 0.45, "saw", slide=400), noise(0.25, 0.3, 8, seed=25))),
         "unit_die": mix(tone(260, 0.4, 0.5, "saw", slide=-300), noise(0.3, 0.3, 10, seed=27)),
+        # The ground splits open: sharp snaps over a falling rumble.
+        "map_crack": mix(concat(noise(0.05, 0.9, 60, seed=31), silence(0.07), noise(0.04, 0.7, 70, seed=32),
+                                silence(0.05), noise(0.09, 0.8, 35, seed=33)),
+                         tone(90, 0.9, 0.45, "sine", attack=0.02, release=0.4, slide=-50),
+                         noise(0.9, 0.35, 3, seed=34)),
+        # A hero's magic bolt: a bright rising hum.
+        "hero_magic": mix(tone(660, 0.18, 0.35, "triangle", slide=1800), tone(990, 0.18, 0.15, "sine", slide=2400)),
+        # A barracks soldier: a shorter, higher swing, and a soft fall.
+        "soldier_swing": mix(noise(0.1, 0.4, 26, seed=31), tone(480, 0.08, 0.2, "sine", slide=-1400)),
+        "soldier_die": mix(tone(330, 0.3, 0.4, "triangle", slide=-400), noise(0.2, 0.25, 14, seed=33)),
+        # Enemy blows: a goblin's thud, a wolf's snap, an orc's heavy smash,
+        # the hiss of a frost blast and the crackle of a lightning cast.
+        "enemy_hit": mix(tone(150, 0.1, 0.5, "sine", slide=-500), noise(0.08, 0.35, 30, seed=41)),
+        "enemy_bite": concat(noise(0.03, 0.5, 60, seed=43), mix(tone(700, 0.06, 0.3, "square", slide=-3000),
+                                                               noise(0.05, 0.3, 50, seed=44))),
+        "enemy_smash": mix(tone(90, 0.3, 0.6, "sine", slide=-120), noise(0.25, 0.5, 12, seed=45)),
+        "enemy_frost": mix(noise(0.45, 0.35, 5, seed=47), tone(1800, 0.45, 0.08, "sine", slide=-900)),
+        "enemy_zap": concat(*(mix(noise(0.04, 0.45, 40, seed=50 + k), tone(1400 - 200 * k, 0.04, 0.2, "square"))
+                              for k in range(4))),
+        # Enemy falls: a goblin's squeak, a wolf's yelp, an orc's groan.
+        "enemy_die_goblin": mix(tone(700, 0.25, 0.35, "square", slide=-1600), noise(0.15, 0.2, 16, seed=55)),
+        "enemy_die_wolf": concat(tone(900, 0.08, 0.35, "saw", slide=1500), tone(1000, 0.22, 0.3, "saw", slide=-2600)),
+        "enemy_die_orc": mix(tone(110, 0.6, 0.5, "saw", slide=-60, release=0.3), noise(0.4, 0.25, 6, seed=57)),
+        # A boss arrives or stops to roar: a long, low growl.
+        "boss_roar": mix(tone(70, 0.9, 0.45, "saw", attack=0.08, release=0.4, slide=20),
+                         tone(105, 0.9, 0.3, "square", attack=0.1, release=0.4, slide=-15), noise(0.9, 0.35, 2, seed=59)),
+        # A rusher's cry that sends its neighbours running: two croaks rising.
+        "enemy_rush": concat(tone(180, 0.12, 0.45, "square", slide=600), silence(0.04),
+                             tone(240, 0.18, 0.45, "square", slide=900)),
+        # A tower slot put out of action: ice closing over it.
+        "enemy_disable": mix(noise(0.5, 0.3, 4, seed=61), tone(2200, 0.5, 0.1, "triangle", slide=-1600),
+                             tone(300, 0.5, 0.25, "sine", slide=-150)),
         "music_menu": music_menu(),
         "music_battle": music_battle(),
         "music_victory": music_victory(),
