@@ -1,0 +1,19 @@
+#pragma once
+#include "foundation/Popup.h"
+
+namespace eng {
+class World;
+}
+
+// The quests and their quest-point milestones.
+class PopupQuest : public Popup {
+ public:
+  static constexpr const char* kTemplateName = "PopupQuest";
+
+  void LoadData() override;
+  // Points the menu's hint at the board's button once it has gone.
+  void OnHideComplete() override;
+
+  // Adds the board's template to `world` and lists it for the popup manager.
+  static void Register(eng::World& world);
+};
