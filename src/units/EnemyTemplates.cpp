@@ -23,6 +23,7 @@
 #include "units/attacks/MoveAttack.h"
 #include "units/combat/BaseAttack.h"
 #include "units/effects/EffectTemplates.h"
+#include "units/sounds/UnitSounds.h"
 #include "units/special/BaseMiniBoss.h"
 #include "units/special/EnemyAbilities.h"
 #include "units/special/SplitEnemies.h"
@@ -130,13 +131,14 @@ BaseAttack& addChainLightning(eng::SceneObject& o, const eng::Template* burst) {
 }
 
 // Every 12 s the boss stops and roars, then for 4 s walks past every fight.
-void addRoar(eng::SceneObject& o) {
+void addRoar(eng::SceneObject& o, EnemySound& voice) {
   auto& charge = o.addComponent<MoveAttack>();
   charge.durration = 4;
   auto& roar = o.addComponent<SimpleAttackLoop>();
   roar.Duration = 12;
   roar.Anim = AnimatorForSkeleton::AnimAtkskill;
   roar.OnAction.add(&charge, &MoveAttack::Active);
+  roar.OnAction.add(&voice, &EnemySound::PlaySoundSkill);
 }
 
 // Hit for the first time in a while, the runner dashes past the soldiers.
@@ -170,13 +172,14 @@ void addRush(eng::SceneObject& o) {
 
 // Every 15 s, while some slot holds a tower, it puts one slot out of action
 // for 5 s.
-void addTowerDisable(eng::SceneObject& o) {
+void addTowerDisable(eng::SceneObject& o, EnemySound& voice) {
   auto& disable = o.addComponent<DisableTower>();
   disable.Duration = 5;
   auto& loop = o.addComponent<ValacAttackLoop>();
   loop.Duration = 15;
   loop.Anim = AnimatorForSkeleton::AnimAtkskill;
   loop.OnAction.add(&disable, &DisableTower::ActiveSkill);
+  loop.OnAction.add(&voice, &EnemySound::PlaySoundSkill);
 }
 
 // At its death: one enemy on its road, one pushed a stretch ahead, or three
@@ -210,6 +213,32 @@ void addSplit(eng::SceneObject& o, HeathObject& heath, EnemyKind kind,
         if (SpawmPushForward* p = handle.get()) p->Spawn();
       },
       push);
+}
+
+// An enemy's voice, by its body and kind: its fall, its blows (frost and
+// lightning have their own), the roar of a boss arriving and at its roar,
+// and the crackle of a slot put out of action. The rusher's cry comes with
+// its rush.
+EnemySound& addVoice(eng::SceneObject& o, BaseObject& unit, HeathObject& heath, const std::string& skeleton,
+                     EnemyKind kind) {
+  auto& voice = o.addComponent<EnemySound>();
+  const bool big = skeleton == "enemy_orc";
+  const bool beast = skeleton == "enemy_wolf";
+  voice.dieSounds = {big ? "enemy_die_orc" : beast ? "enemy_die_wolf" : "enemy_die_goblin"};
+  voice.attackSounds = {kind == EnemyKind::Frost    ? "enemy_frost"
+                        : kind == EnemyKind::Shaman ? "enemy_zap"
+                        : big                       ? "enemy_smash"
+                        : beast                     ? "enemy_bite"
+                                                    : "enemy_hit"};
+  if (kind == EnemyKind::Boss || kind == EnemyKind::MiniBoss) {
+    voice.AwakeSounds = {"boss_roar"};
+    voice.SelfAwake = true;
+  }
+  if (kind == EnemyKind::Boss) voice.skillSounds = {"boss_roar"};
+  if (kind == EnemyKind::Disabler) voice.skillSounds = {"enemy_disable"};
+  heath.SoundOnDeath.add(&voice, &EnemySound::PlaySoundDie);
+  unit.OnReadyAtk.add(&voice, &EnemySound::PlaySoundAttack);
+  return voice;
 }
 
 // Body art by kind: the orc for bosses, goblins and wolves for the others.
@@ -320,10 +349,11 @@ void RegisterEnemyTemplates(eng::Templates& templates) {
       }
       attack->AnimationName = AnimatorForSkeleton::AnimAtkName;
       unit.TypeAttacks.emplace_back(attack);
-      if (kind == EnemyKind::Boss) addRoar(o);
+      EnemySound& voice = addVoice(o, unit, heath, skeleton, kind);
+      if (kind == EnemyKind::Boss) addRoar(o, voice);
       if (kind == EnemyKind::Runner) addDash(o, heath);
       if (kind == EnemyKind::Rusher) addRush(o);
-      if (kind == EnemyKind::Disabler) addTowerDisable(o);
+      if (kind == EnemyKind::Disabler) addTowerDisable(o, voice);
       if (isSplitter(kind)) addSplit(o, heath, kind, into, registry);
       // Never on a splitter: a split's death callback would drop the revive.
       if (kind == EnemyKind::Reviver) o.addComponent<ReviveUnit>().HeathObject = &heath;

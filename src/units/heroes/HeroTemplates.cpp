@@ -16,7 +16,10 @@
 #include "units/heroes/HeroHeath.h"
 #include "units/projectiles/ProjectileTemplates.h"
 #include "units/skills/SkillActiveController.h"
+#include "units/skills/SkillVisualTemplates.h"
 #include "units/sounds/UnitSounds.h"
+#include "units/special/ArdenArmyPassive.h"
+#include "units/towers/TowerTemplates.h"
 
 namespace {
 
@@ -28,26 +31,36 @@ struct HeroLook {
   bool ranged;
   DamageData::DamageType type;
   const char* projectile;  // ranged heroes only
+  const char* skill;       // the visual of its active skill
 };
 
+using DT = DamageData::DamageType;
+namespace pn = projectile_names;
 constexpr HeroLook kHeroes[] = {
-    {HeroID::Arden, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::fariosArcher, true, DamageData::DamageType::Physics, projectile_names::kArrow},
-    {HeroID::Arden_Tut, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::RedDeath, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::MoonFang, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::MoonFangAds, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::AhShi, true, DamageData::DamageType::Magic, projectile_names::kMagicBolt},
-    {HeroID::Crogi, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::DarKight, false, DamageData::DamageType::Magic, nullptr},
-    {HeroID::Nonja, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::Gregron, false, DamageData::DamageType::Physics, nullptr},
-    {HeroID::Pitcher, true, DamageData::DamageType::Physics, projectile_names::kArrow},
-    {HeroID::TechMan, true, DamageData::DamageType::Magic, projectile_names::kMagicBolt},
-    {HeroID::Newturn, true, DamageData::DamageType::Magic, projectile_names::kMagicBolt},
-    {HeroID::RichMan, true, DamageData::DamageType::Physics, projectile_names::kArrow},
-    {HeroID::Stickman, false, DamageData::DamageType::Physics, nullptr},
+    {HeroID::Arden, false, DT::Physics, nullptr, skill_vfx::kSkillDrop},
+    {HeroID::fariosArcher, true, DT::Physics, pn::kArrow, skill_vfx::kArrowRain},
+    {HeroID::Arden_Tut, false, DT::Physics, nullptr, skill_vfx::kSkillDrop},
+    {HeroID::RedDeath, false, DT::Physics, nullptr, skill_vfx::kBloodScythe},
+    {HeroID::MoonFang, false, DT::Physics, nullptr, skill_vfx::kFrostMoon},
+    {HeroID::MoonFangAds, false, DT::Physics, nullptr, skill_vfx::kFrostMoon},
+    {HeroID::AhShi, true, DT::Magic, pn::kMagicBolt, skill_vfx::kArcaneNova},
+    {HeroID::Crogi, false, DT::Physics, nullptr, skill_vfx::kGroundSlam},
+    {HeroID::DarKight, false, DT::Magic, nullptr, skill_vfx::kShadowSpikes},
+    {HeroID::Nonja, false, DT::Physics, nullptr, skill_vfx::kShurikenStorm},
+    {HeroID::Gregron, false, DT::Physics, nullptr, skill_vfx::kBoulder},
+    {HeroID::Pitcher, true, DT::Physics, pn::kArrow, skill_vfx::kFirePot},
+    {HeroID::TechMan, true, DT::Magic, pn::kMagicBolt, skill_vfx::kTeslaField},
+    {HeroID::Newturn, true, DT::Magic, pn::kMagicBolt, skill_vfx::kGravityApple},
+    {HeroID::RichMan, true, DT::Physics, pn::kArrow, skill_vfx::kGoldRain},
+    {HeroID::Stickman, false, DT::Physics, nullptr, skill_vfx::kInkSlash},
 };
+
+// Arden's escort: two soldiers flanking him, regrouping every 4 s, a fallen
+// one replaced after 8 s.
+constexpr int kEscortUnits = 2;
+constexpr float kEscortRadius = 0.7f;
+constexpr float kEscortRegroup = 4;
+constexpr float kEscortRefill = 8;
 
 AnimatorForSkeleton& addAnimator(eng::SceneObject& o, const std::string& skeletonName,
                                  std::initializer_list<const char*> loops, std::initializer_list<const char*> once) {
@@ -114,6 +127,7 @@ void buildHero(eng::SceneObject& o, const HeroLook& look) {
   auto& skill = o.addComponent<SkillActiveController>();
   skill.BaseObject = &unit;
   skill.hit = &hit;
+  skill._skillName = look.skill;
   auto& setup = o.addComponent<Setup_Hero>();
   setup.heroID = look.id;
   setup.skillActive = &skill;
@@ -127,7 +141,8 @@ void buildHero(eng::SceneObject& o, const HeroLook& look) {
                            {A::AnimAtkName, A::AnimDieName, A::AnimSpawnName, A::AnimAtkskill});
   auto& voice = body.addComponent<HeroSoundController>();
   voice.animator = &anim;
-  voice.attackSounds = {look.ranged ? "unit_shot" : "unit_swing"};
+  // Bolts hum, arrows whistle, blades and clubs swing.
+  voice.attackSounds = {look.ranged ? (look.type == DT::Magic ? "hero_magic" : "unit_shot") : "unit_swing"};
   voice.attackSkillSounds = {"hero_skill"};
   voice.dieSounds = {"unit_die"};
   move.visual = &body.transform();
@@ -142,10 +157,23 @@ void buildHero(eng::SceneObject& o, const HeroLook& look) {
   unit.Animator = &anim;
 }
 
+void buildArdenArmy(eng::SceneObject& o) {
+  auto& army = o.addComponent<ArdenArmyPassive>();
+  army.army = eng::world().templates().find(hero_templates::kArdenEscort);
+  army.Units = kEscortUnits;
+  army.radius = kEscortRadius;
+  army.TimeCallBack = kEscortRegroup;
+  army.RateSpawm = kEscortRefill;
+}
+
 }  // namespace
 
 void RegisterHeroTemplates(eng::Templates& templates) {
   RegisterProjectileTemplates(templates);
+  if (!templates.find(hero_templates::kArdenEscort))
+    templates.add(eng::Template(hero_templates::kArdenEscort, [](eng::SceneObject& o) { BuildFootSoldier(o, false); }));
+  if (!templates.find(hero_templates::kArdenArmy))
+    templates.add(eng::Template(hero_templates::kArdenArmy, &buildArdenArmy));
   for (const HeroLook& look : kHeroes) {
     const std::string name = std::string("Hero_") + ExtensionMethods::ToStringCached(look.id);
     if (templates.find(name)) continue;

@@ -23,9 +23,9 @@ void SkillActiveController::bindCastEvent() {
   castBound_ = true;
   skeleton->state().onEvent.add(
       [this](const eng::AnimationEvent& e) {
-        // Older hero bodies mark the moment with "hit".
-        if ((e.name == kCastEvent || e.name == "hit") && e.animation == AnimatorForSkeleton::AnimAtkskill &&
-            SkillRunning && !curSkillPlaced_)
+        // Only the cast's own event: a "hit" is a normal swing's.
+        if (e.name == kCastEvent && e.animation == AnimatorForSkeleton::AnimAtkskill && SkillRunning &&
+            !curSkillPlaced_)
           GetSkillActiveObj();
       },
       this);

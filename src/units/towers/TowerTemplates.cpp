@@ -22,6 +22,7 @@
 #include "units/combat/BaseEffect.h"
 #include "units/effects/EffectTemplates.h"
 #include "units/projectiles/ProjectileTemplates.h"
+#include "units/sounds/UnitSounds.h"
 
 namespace {
 
@@ -222,9 +223,9 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   unit.SetupData = setup;
 }
 
-// A barracks soldier: holds the rally point, hunts what walks near and
-// fights it in melee.
-void buildSoldier(eng::SceneObject& o) {
+}  // namespace
+
+void BuildFootSoldier(eng::SceneObject& o, bool barracks) {
   auto& unit = o.addComponent<BaseObject>();
   unit.TeamID = 0;
   unit.CanHunting = true;
@@ -254,16 +255,18 @@ void buildSoldier(eng::SceneObject& o) {
   r.timeAttack = 1;
   r.TypesTargetAtk = {MovingType::Walk};
   setup.avatar = "icon_soldier";
-  auto& soldier = o.addComponent<ArmyObject>();
-  soldier.BaseObject = &unit;
-  soldier.TimeCallBack = 3;
   auto& body = eng::world().createObject("Visual", &o.transform());
-  // The enlarged sword of a weapon perk, at the sword hand; hidden until then.
-  auto& vip = eng::world().createObject("WeaponVip", &body.transform());
-  vip.transform().setLocalPosition({0.2f, 0.3f, 0});
-  vip.transform().setLocalScale({0, 0, 0});
-  vip.addComponent<eng::SpriteRenderer>().setSprite("soldier_sword_big");
-  soldier.WeaponObjVip.emplace_back(&vip.transform());
+  if (barracks) {
+    auto& soldier = o.addComponent<ArmyObject>();
+    soldier.BaseObject = &unit;
+    soldier.TimeCallBack = 3;
+    // The enlarged sword of a weapon perk, at the sword hand; hidden until then.
+    auto& vip = eng::world().createObject("WeaponVip", &body.transform());
+    vip.transform().setLocalPosition({0.2f, 0.3f, 0});
+    vip.transform().setLocalScale({0, 0, 0});
+    vip.addComponent<eng::SpriteRenderer>().setSprite("soldier_sword_big");
+    soldier.WeaponObjVip.emplace_back(&vip.transform());
+  }
   auto& skeleton = body.addComponent<eng::SkeletonAnimation>("soldier");
   auto& anim = body.addComponent<AnimatorForSkeleton>();
   anim.Skeleton = &skeleton;
@@ -272,6 +275,11 @@ void buildSoldier(eng::SceneObject& o) {
   for (const char* name : {AnimatorForSkeleton::AnimAtkName, AnimatorForSkeleton::AnimDieName,
                            AnimatorForSkeleton::AnimSpawnName})
     anim.KeyAnims.set(name, false);
+  // Its voice: a swing of one of two kinds, and its fall.
+  auto& voice = body.addComponent<ArmySoundController>();
+  voice.animator = &anim;
+  voice.attackSounds = {"unit_swing", "soldier_swing"};
+  voice.dieSounds = {"soldier_die"};
   move.visual = &body.transform();
   unit.Heath = &heath;
   unit.Movement = &move;
@@ -279,11 +287,10 @@ void buildSoldier(eng::SceneObject& o) {
   unit.Animator = &anim;
 }
 
-}  // namespace
-
 void RegisterTowerTemplates(eng::Templates& templates) {
   RegisterProjectileTemplates(templates);
-  if (!templates.find(kSoldier)) templates.add(eng::Template(kSoldier, buildSoldier));
+  if (!templates.find(kSoldier))
+    templates.add(eng::Template(kSoldier, [](eng::SceneObject& o) { BuildFootSoldier(o, true); }));
   if (!templates.find(kSoldierPuff))
     templates.add(eng::Template(kSoldierPuff, [](eng::SceneObject& o) {
       o.addComponent<eng::SpriteRenderer>().setSprite("soldier_spawn_puff");

@@ -13,3 +13,9 @@
 // roof and a pivot on its roof for the tower stacked on it. Names registered
 // already are kept.
 void RegisterTowerTemplates(eng::Templates& templates);
+
+// A foot soldier of the player's side on `o`: hunts what walks near, fights
+// it in melee and voices its swings and its fall. A barracks soldier
+// (`barracks`) also holds its barracks' rally point and carries the weapon
+// perk's enlarged sword.
+void BuildFootSoldier(eng::SceneObject& o, bool barracks);

@@ -287,4 +287,24 @@ TEST_F(HeroRegenTest, ArdensPerkHealsThroughHitsOthersWaitForTheGap) {
   }
 }
 
+// The shipped regeneration perk heals Arden a share of his health each
+// second on top of the base share: 0.4 % + 2 %.
+TEST_F(HeroRegenTest, TheShippedPerkHealsArdenTwoPercentMoreEachSecond) {
+  auto& perks = world.createObject("PerkManager").addComponent<PerkManager>();
+  auto shipped = VardelCloudSetting::GetPerkCloudData(PerkID::ArdenRegen);
+  ASSERT_TRUE(shipped);
+  ASSERT_TRUE(perks.OwnPerk(shipped, 0));
+  BaseObject* hero = spawnHero(HeroID::Arden);
+  ASSERT_TRUE(hero);
+  HeroHeath& h = heath(*hero);
+  h.isAutoRegenHp = true;
+  h.GapToRegen = 3;
+  h.RateRegen = 1;
+  h.UpdateHp(DamageData(-h.MaxHP * 0.5f));
+  run(0.1f);  // the first tick
+  const float before = h.currentHP;
+  run(1.0f);
+  EXPECT_NEAR((h.currentHP - before) / h.MaxHP, 0.024f, 1e-4f);
+}
+
 }  // namespace

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "battle/CollectionManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/PoolManager.h"
+#include "support/LogCapture.h"
 #include "units/skills/ObjectSkillActive.h"
 #include "units/skills/SkillActiveController.h"
 #include "units/skills/SkillVisualTemplates.h"
 #include "units/special/TeleObject.h"
+#include "../ShippedSprites.h"
 #include "../UnitFixture.h"
 
 namespace {
@@ -73,10 +76,14 @@ class SkillTest : public unit_test::UnitWorld {
   }
 };
 
-TEST_F(SkillTest, TheShippedCollectionNamesTheDefaultVisual) {
+TemplatesCollections shippedCollection() {
   std::ifstream in(std::string(VARDEL_TEST_DIR) + "/../assets/PrefabsCollections.json");
-  ASSERT_TRUE(in.good());
-  const TemplatesCollections shipped = TemplatesCollections::FromJson(Json::parse(in), "PrefabsCollections.json");
+  EXPECT_TRUE(in.good());
+  return in.good() ? TemplatesCollections::FromJson(Json::parse(in), "PrefabsCollections.json") : TemplatesCollections{};
+}
+
+TEST_F(SkillTest, TheShippedCollectionNamesTheDefaultVisual) {
+  const TemplatesCollections shipped = shippedCollection();
   const eng::Template* t = shipped.GetTemplate(SkillActiveController::kDefaultSkillName, TemplatesCollectionsType::OTHER);
   ASSERT_NE(t, nullptr);
   eng::SceneObject* o = SceneObjectExtension::Spawn(t, {});
@@ -289,6 +296,98 @@ TEST_F(SkillTest, ATeleportingHeroIsImmortalThroughTheJumpAndCastsWhereItLands) 
   run(1.0f);
   EXPECT_FALSE(unit->Heath->Immortal);
   EXPECT_FALSE(s.SkillRunning);
+}
+
+// Every skill visual the heroes name, as shipped: listed in the collection,
+// drawn with sprites that exist, its one hit on its cue (a skeleton's "hit"
+// event, a timed visual's DurationDealDmg), back in its pool at its end. A
+// visual cut off before its hit and handed out again never delivers the
+// earlier cast's hit, only its new one.
+TEST_F(SkillTest, EveryShippedVisualLandsOneHitOnItsCueThenGoesBackToItsPool) {
+  testing_support::LogCapture log;
+  unit_test::ShippedSprites sprites;
+  const TemplatesCollections shipped = shippedCollection();
+  constexpr float kStep = 0.01f;
+  for (const char* name : skill_vfx::kAll) {
+    SCOPED_TRACE(name);
+    const eng::Template* t = shipped.GetTemplate(name, TemplatesCollectionsType::OTHER);
+    ASSERT_NE(t, nullptr) << "listed among the OTHER templates";
+    eng::SceneObject* o = SceneObjectExtension::Spawn(t, {2, 1, 0});
+    ASSERT_TRUE(o);
+    auto* visual = o->getComponent<ObjectSkillActiveBase>();
+    ASSERT_TRUE(visual);
+    float due = 0, life = 0;
+    if (auto* skeleton = dynamic_cast<ObjectSkillActiveSkeleton*>(visual)) {
+      ASSERT_TRUE(skeleton->skeletonAnimation && skeleton->skeletonAnimation->skeletonData());
+      const eng::SkeletonAnimationData* a =
+          skeleton->skeletonAnimation->skeletonData()->findAnimation(ObjectSkillActiveSkeleton::kAnim);
+      ASSERT_TRUE(a);
+      ASSERT_EQ(a->events.size(), 1u);
+      EXPECT_EQ(a->events[0].name, ObjectSkillActiveSkeleton::kHitEvent);
+      due = a->events[0].time;
+      life = a->duration;
+      ASSERT_FALSE(a->frames.empty());
+      for (const std::string& frame : a->frames) EXPECT_TRUE(sprites.has(frame)) << frame;
+    } else {
+      auto* timed = dynamic_cast<ObjectSkillActiveVFX*>(visual);
+      ASSERT_TRUE(timed);
+      due = timed->DurationDealDmg;
+      life = timed->DurationEndskill;
+      std::vector<eng::ParticleSystem*> parts;
+      o->getComponentsInChildren(parts, true);
+      ASSERT_FALSE(parts.empty());
+      for (const eng::ParticleSystem* p : parts) EXPECT_TRUE(sprites.has(p->spriteName)) << p->spriteName;
+    }
+    EXPECT_GT(due, 0);
+    EXPECT_LT(due, life);
+    // A first cast cut off halfway to its hit.
+    int oldHits = 0, hits = 0;
+    visual->GetAnimObj([&] { ++oldHits; });
+    run(due / 2, kStep);
+    SceneObjectExtension::Despawn(o);
+    eng::SceneObject* again = SceneObjectExtension::Spawn(t, {4, 1, 0});
+    ASSERT_EQ(again, o) << "the same instance from the pool";
+    float hitAt = -1, goneAt = -1;
+    float clock = 0;
+    visual->GetAnimObj([&] {
+      ++hits;
+      hitAt = clock;
+    });
+    while (clock < life + 1 && goneAt < 0) {
+      world.step(kStep);
+      clock += kStep;
+      if (!o->activeSelf()) goneAt = clock;
+    }
+    EXPECT_EQ(oldHits, 0) << "the cut cast's hit never comes";
+    EXPECT_EQ(hits, 1);
+    EXPECT_NEAR(hitAt, due, 0.03f);
+    EXPECT_NEAR(goneAt, life, 0.03f);
+    Pool* pool = PoolManager::Instance()->FindPool(t);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_FALSE(visual->_actionActive) << "back in the pool without a hit";
+  }
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// A skeleton visual whose hero is gone before the blow falls lands nothing
+// and still leaves with its animation.
+TEST_F(SkillTest, AHeroGoneBeforeASkeletonVisualsBlowLeavesNothingBehind) {
+  SkillActiveController* s = hero(1);
+  s->_skillName = skill_vfx::kBoulder;
+  CollectionManager::Instance().TemplatesPool.Datas[TemplatesCollectionsType::OTHER].set(skill_vfx::kBoulder,
+                                                                                           skill_vfx::kBoulder);
+  BaseObject* target = enemy({3, 0, 0});
+  cast(*s, {3, 0, 0});
+  run(0.32f);  // placed; its blow is 0.4 s away
+  ASSERT_TRUE(s->curSkillActive);
+  eng::Handle<ObjectSkillActiveBase> visual = s->curSkillActive;
+  ASSERT_TRUE(dynamic_cast<ObjectSkillActiveSkeleton*>(visual.get()));
+  world.destroy(&s->gameObject());
+  run(1.2f);
+  EXPECT_FLOAT_EQ(target->Heath->currentHP, 100);
+  ASSERT_TRUE(visual);
+  EXPECT_FALSE(visual->gameObject().activeSelf()) << "back in its pool";
 }
 
 }  // namespace

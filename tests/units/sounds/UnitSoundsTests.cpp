@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/VardelCloudSetting.h"
 #include "foundation/AudioManager.h"
 #include "support/LogCapture.h"
+#include "units/EnemyTemplates.h"
 #include "units/UnitFixture.h"
+#include "units/heroes/HeroTemplates.h"
 #include "units/sounds/UnitSounds.h"
+#include "units/special/EnemyAbilities.h"
+#include "units/towers/TowerTemplates.h"
 
 namespace {
 
@@ -112,6 +121,110 @@ TEST_F(UnitSoundsTest, EmptyListsAreQuietAndUnsetEntriesAreLogged) {
       if (std::find(all.begin(), all.end(), k) == all.end()) all.push_back(k);
   }
   EXPECT_EQ(all.size(), 2u);
+}
+
+// The voices of the shipped units: every enemy, the barracks soldier, Arden's
+// escort and every hero.
+class ShippedVoicesTest : public UnitSoundsTest {
+ protected:
+  ShippedVoicesTest() {
+    RegisterEnemyTemplates(world.templates());
+    RegisterTowerTemplates(world.templates());
+    RegisterHeroTemplates(world.templates());
+  }
+  eng::SceneObject* make(const std::string& name, eng::Vec3 at = {}) {
+    const eng::Template* t = world.templates().find(name);
+    EXPECT_TRUE(t) << name;
+    eng::SceneObject* o = t ? SceneObjectExtension::Spawn(t, at) : nullptr;
+    world.step(0.02f);
+    return o;
+  }
+  // Steps up to `seconds`; whether `key` was played meanwhile.
+  bool hears(const std::string& key, float seconds) {
+    for (float t = 0; t < seconds; t += 0.02f) {
+      if (AudioManager::Instance()->IsSoundBlocked(key)) return true;
+      world.step(0.02f);
+    }
+    return AudioManager::Instance()->IsSoundBlocked(key);
+  }
+};
+
+// Every unit speaks, and every name it speaks is a sound of the packs; no
+// key is in two packs (the second would be refused).
+TEST_F(ShippedVoicesTest, EveryUnitHasAVoiceAndEveryNameIsASoundOfOnePack) {
+  std::map<std::string, int> packsOf;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARDEL_ASSET_DIR) / "AudioPacks")) {
+    std::ifstream in(entry.path());
+    const Json pack = Json::parse(in);
+    for (const auto& [key, clip] : pack.items()) ++packsOf[key];
+  }
+  for (const auto& [key, count] : packsOf) EXPECT_EQ(count, 1) << key;
+
+  std::vector<std::string> units{"Soldier_trooper", hero_templates::kArdenEscort};
+  for (const auto& record : VardelCloudSetting::Instance().EnemiesCloud) units.push_back(record->Source);
+  for (const auto& record : VardelCloudSetting::Instance().HeroesCloud) units.push_back(record->Source);
+  std::set<std::string> names;
+  for (const std::string& unit : units) {
+    SCOPED_TRACE(unit);
+    eng::SceneObject* o = make(unit);
+    ASSERT_TRUE(o);
+    const bool enemy = o->getComponent<BaseObject>()->IsEnemy;
+    if (enemy) {
+      auto* voice = o->getComponent<EnemySound>();
+      ASSERT_TRUE(voice);
+      EXPECT_FALSE(voice->dieSounds.empty());
+      EXPECT_FALSE(voice->attackSounds.empty());
+      for (const auto* list : {&voice->dieSounds, &voice->attackSounds, &voice->AwakeSounds, &voice->skillSounds})
+        names.insert(list->begin(), list->end());
+      if (auto* rush = o->getComponent<AwakeAndMoving>()) names.insert(rush->SoundSkill);
+    } else {
+      auto* voice = o->getComponentInChildren<ArmySoundController>(true);
+      ASSERT_TRUE(voice);
+      EXPECT_FALSE(voice->attackSounds.empty());
+      EXPECT_FALSE(voice->dieSounds.empty());
+      names.insert(voice->attackSounds.begin(), voice->attackSounds.end());
+      names.insert(voice->dieSounds.begin(), voice->dieSounds.end());
+      if (auto* hero = dynamic_cast<HeroSoundController*>(voice)) {
+        EXPECT_FALSE(hero->attackSkillSounds.empty());
+        names.insert(hero->attackSkillSounds.begin(), hero->attackSkillSounds.end());
+      }
+    }
+    world.destroy(o);
+    world.step(0.02f);
+  }
+  for (const std::string& name : names) {
+    EXPECT_TRUE(AudioManager::Instance()->FindPack(name)) << name;
+    EXPECT_EQ(packsOf[name], 1) << name;
+  }
+}
+
+// An enemy's fall and blows are heard as they happen, and a boss roars as it
+// arrives.
+TEST_F(ShippedVoicesTest, EnemiesVoiceTheirFallTheirBlowsAndABossItsArrival) {
+  std::shared_ptr<EnemyCloudData> boss;
+  for (const auto& record : VardelCloudSetting::Instance().EnemiesCloud)
+    if (record->Boss && !boss) boss = record;
+  ASSERT_TRUE(boss);
+  quiet();
+  eng::SceneObject* big = make(boss->Source, {20, 0, 0});
+  ASSERT_TRUE(big);
+  EXPECT_TRUE(hears("boss_roar", 0.1f)) << "on its arrival";
+
+  // A plain enemy held by a soldier that fights it strikes back, then falls.
+  eng::SceneObject* o = make("Enemy_enemy0");
+  ASSERT_TRUE(o);
+  auto* unit = o->getComponent<BaseObject>();
+  auto* voice = o->getComponent<EnemySound>();
+  ASSERT_TRUE(unit && voice && voice->attackSounds.size() == 1 && voice->dieSounds.size() == 1);
+  unit_test::UnitSpec soldier;
+  soldier.hp = 100000;
+  soldier.range = 1;
+  soldier.damage = 1;
+  spawn(soldier, {0.4f, 0, 0});
+  EXPECT_TRUE(hears(voice->attackSounds[0], 6)) << "its blow";
+  quiet();
+  unit->Heath->KillUnit();
+  EXPECT_TRUE(hears(voice->dieSounds[0], 0.1f)) << "its fall";
 }
 
 }  // namespace
