@@ -27,6 +27,7 @@ class ItemDatabase : public DataAsset {
     r.field("name", name)
         .field("itemID", itemID)
         .field("itemName", itemName)
+        .field("avatar", avatar)
         .field("maxUsed", maxUsed, bounds::kCount)
         .field("timeLoad", timeLoad, bounds::kSeconds);
   }
