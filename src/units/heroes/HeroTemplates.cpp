@@ -128,6 +128,8 @@ void buildHero(eng::SceneObject& o, const HeroLook& look) {
   skill.BaseObject = &unit;
   skill.hit = &hit;
   skill._skillName = look.skill;
+  // Cast anywhere on the map: the skill may be dragged from its button.
+  skill.rangeToUse = 100;
   auto& setup = o.addComponent<Setup_Hero>();
   setup.heroID = look.id;
   setup.skillActive = &skill;
