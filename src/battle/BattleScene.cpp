@@ -89,6 +89,7 @@ void BattleScene::Build(eng::World& world) {
   auto& spawner = director.addComponent<GamePlay_SpawnEnemies>();
   spawner.PivotMap = &pivot.transform();
   spawner.MapCreator = world.templates().find("MapCreator");
+  spawner.Maps = StageMaps(world.templates());
   director.addComponent<GamePlayMusicController>();
 
   eng::Canvas& canvas = eng::createCanvas(kCanvasName, kHudOrder);

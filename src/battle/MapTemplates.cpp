@@ -2,11 +2,13 @@
 
 #include "battle/BuildTower.h"
 #include "battle/CreatorMap_Pathfinding.h"
+#include "battle/IntroMap3.h"
 #include "battle/Map.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Animator.h"
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/ExtensionMethods.h"
 
@@ -18,6 +20,7 @@ constexpr int kBackgroundOrder = -32000;
 constexpr int kRoadEdgeOrder = -31000;
 constexpr int kRoadFillOrder = -30999;
 constexpr int kSlotOrder = -30000;
+constexpr int kCrackOrder = -31500;  // in the ground, under the road
 
 constexpr float kRoadWidth = 1.5f;
 constexpr float kRoadEdgeWidth = 1.8f;
@@ -106,7 +109,65 @@ void buildMapCreator(eng::SceneObject& o) {
   map.buildTower = t.find("BuildTowerSlot");
 }
 
+// The ground that cracks open on the stage-3 map once the camera intro has
+// settled: a jagged rift with two branches, closed until "Open" grows it
+// from its middle.
+std::shared_ptr<const eng::AnimatorController> crackController() {
+  static std::shared_ptr<const eng::AnimatorController> controller = [] {
+    auto c = std::make_shared<eng::AnimatorController>();
+    eng::AnimState closed;
+    closed.name = "Closed";
+    closed.clip.curves.push_back({"Crack", eng::AnimProperty::Active, {{0, 0}}, {}});
+    eng::AnimState open;
+    open.name = "Open";
+    open.clip.length = 0.6f;
+    open.clip.curves.push_back({"Crack", eng::AnimProperty::Active, {{0, 1}}, {}});
+    open.clip.curves.push_back({"Crack", eng::AnimProperty::ScaleX, {{0, 0.05f}, {0.35f, 1.08f}, {0.6f, 1}}, {}});
+    open.clip.curves.push_back({"Crack", eng::AnimProperty::ScaleY, {{0, 0.2f}, {0.35f, 1.15f}, {0.6f, 1}}, {}});
+    c->states = {closed, open};
+    c->transitions.push_back({"Closed", "Open", IntroMap3::kOpenTrigger});
+    return c;
+  }();
+  return controller;
+}
+
+void addCrack(eng::SceneObject& map, eng::Vec3 at) {
+  eng::World& world = eng::world();
+  auto& intro = world.createObject("IntroMap3", &map.transform());
+  intro.transform().setLocalPosition(at);
+  auto& crack = world.createObject("Crack", &intro.transform());
+  auto line = [&](const char* name, std::vector<eng::Vec3> points, float width) {
+    auto& o = world.createObject(name, &crack.transform());
+    auto& l = o.addComponent<eng::LineRenderer>();
+    l.useWorldSpace = false;
+    l.setPositions(std::move(points));
+    l.startWidth = width;
+    l.endWidth = width * 0.25f;
+    l.setColor({0.16f, 0.1f, 0.07f, 0.95f});
+    l.setSortingOrder(kCrackOrder);
+  };
+  // Drawn from the middle outwards, so each part tapers at its tip.
+  line("Left", {{0, 0, 0}, {-0.55f, 0.22f, 0}, {-1.05f, 0.05f, 0}, {-1.6f, 0.34f, 0}, {-2.2f, 0.18f, 0}}, 0.32f);
+  line("Right", {{0, 0, 0}, {0.5f, -0.25f, 0}, {1.1f, -0.08f, 0}, {1.7f, -0.4f, 0}, {2.3f, -0.3f, 0}}, 0.32f);
+  line("Branch", {{-1.05f, 0.05f, 0}, {-0.9f, -0.45f, 0}, {-1.2f, -0.95f, 0}}, 0.16f);
+  line("Branch2", {{1.1f, -0.08f, 0}, {1.35f, 0.4f, 0}, {1.2f, 0.8f, 0}}, 0.14f);
+  auto& animator = intro.addComponent<eng::Animator>();
+  animator.setController(crackController());
+  intro.addComponent<IntroMap3>().animator = &animator;
+}
+
+// The stage-3 map: the generated map with its opening crack.
+void buildMap3(eng::SceneObject& o) {
+  buildMapCreator(o);
+  addCrack(o, {1.8f, -3.4f, 0});
+}
+
 }  // namespace
+
+std::vector<const eng::Template*> StageMaps(const eng::Templates& templates) {
+  const eng::Template* generated = templates.find("MapCreator");
+  return {generated, generated, templates.find("Map3")};
+}
 
 void RegisterMapTemplates(eng::Templates& templates) {
   if (templates.find("MapCreator")) return;
@@ -116,4 +177,5 @@ void RegisterMapTemplates(eng::Templates& templates) {
   templates.add(eng::Template("BuildTowerSlot", buildSlot));
   templates.add(eng::Template("MainHPTakeDmg", buildCastleHit));
   templates.add(eng::Template("MapCreator", buildMapCreator));
+  templates.add(eng::Template("Map3", buildMap3));
 }
