@@ -4,12 +4,10 @@
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/WaveHooks.h"
 #include "battle_ui/CameraManager.h"
-#include "battle_ui/Camera_FitMap.h"
-#include "battle_ui/Camera_ViewStart.h"
+#include "battle_ui/camera/BattleCameraRig.h"
 #include "battle_ui/GamePlay_UIControll.h"
 #include "battle_ui/HeroManager.h"
 #include "battle_ui/panel/TowerPanelLayout.h"
-#include "battle_ui/input/CameraDragObject.h"
 #include "battle_ui/hud/HudLayout.h"
 #include "battle_ui/hud/HudWidgets.h"
 #include "battle/DirectManager.h"
@@ -26,11 +24,10 @@ void BattleInterface::Build(eng::World& world) {
   auto& cameras = world.createObject("CameraManager").addComponent<CameraManager>();
   if (camera) {
     cameras.dic["main"] = camera;
-    cameraObj->addComponent<Camera_ViewStart>();
-    cameraObj->addComponent<Camera_FitMap>();
-    // The map's touch controller rides with the battle camera.
+    // The camera rig: fit, scroll, zoom, intro, flights, shakes and the
+    // map's touch controller.
     eng::SceneObject* panelCanvas = world.find(BattleScene::kCanvasName);
-    CameraDragObject::Install(*cameraObj, camera, panelCanvas ? panelCanvas->getComponent<eng::RectTransform>() : nullptr);
+    BattleCameraRig::Build(world, *cameraObj, panelCanvas ? panelCanvas->getComponent<eng::RectTransform>() : nullptr);
   }
   if (eng::SceneObject* canvas = world.find(BattleScene::kCanvasName)) {
     GamePlay_UIControll& hud = HudLayout::Build(world, canvas->transform());

@@ -24,5 +24,6 @@ void CameraManager::awake() {
 }
 
 void CameraManager::onDestroy() {
+  dic.erase(id);
   if (instance_.get() == this) instance_.reset();
 }

@@ -13,6 +13,7 @@
 class CameraManager : public eng::Component {
  public:
   std::unordered_map<std::string, eng::Handle<eng::Camera>> dic;
+  std::string id;  // its own entry, dropped when it goes
 
   // The registry of the scene, or nullptr when the scene has none.
   static CameraManager* Instance();

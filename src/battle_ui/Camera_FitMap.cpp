@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "battle/Map.h"
+#include "battle_ui/Camera_ViewStart.h"
+#include "battle_ui/camera/Camera_Movement.h"
+#include "battle_ui/camera/Camera_View.h"
+#include "battle_ui/camera/Camera_Zoom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,11 +99,12 @@ float Camera_FitMap::CoverScale(eng::Vec2 position, eng::Vec2 pivot, eng::Vec2 s
 }
 
 void Camera_FitMap::lateUpdate() {
-  eng::Camera* camera = gameObject().getComponent<eng::Camera>();
+  eng::Camera* camera = getComponentInChildren<eng::Camera>();
   Map* map = Map::Instance();
   if (!camera || !map || !map->IsBuilt()) return;
   const int w = camera->pixelWidth(), h = camera->pixelHeight();
   if (fitted_.get() == map && w == width_ && h == height_) return;
+  if (fitted_.get() != map) fullSize_ = 0;  // a new map opens on its whole view
   width_ = w;
   height_ = h;
   fitted_ = map;
@@ -107,25 +112,62 @@ void Camera_FitMap::lateUpdate() {
 }
 
 void Camera_FitMap::FitTo(Map& map) {
-  eng::Camera* camera = gameObject().getComponent<eng::Camera>();
+  eng::Camera* camera = getComponentInChildren<eng::Camera>();
   eng::Rect content = ContentBounds(map);
   if (content.width <= 0 || content.height <= 0) return;
-  View v = Fit(content, camera->aspect(), margin);
-  eng::Vec3 at = transform().position();
-  transform().setPosition({v.centre.x, v.centre.y, at.z});
-  camera->orthographicSize = v.size;
+  const float aspect = camera->aspect();
+  const View v = Fit(content, aspect, margin);
+  const float viewHeight = 2 * v.size, viewWidth = viewHeight * aspect;
+  const eng::Rect view{v.centre.x - viewWidth / 2, v.centre.y - viewHeight / 2, viewWidth, viewHeight};
+  bounds_ = view;
 
   eng::SpriteRenderer* bg = map.BackGround.get();
   const eng::Sprite* picture = bg ? bg->sprite() : nullptr;
-  if (!picture) return;
-  eng::Transform& t = bg->transform();
-  const eng::Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : eng::Vec3::one();
-  if (parentScale.x == 0 || parentScale.y == 0) return;
-  // A little past the screen's edges: the picture's outermost texels blend
-  // with the sheet's border when drawn this large.
-  eng::Rect view = camera->viewRect();
-  const float bleed = view.height * kPictureBleed;
-  view = {view.x - bleed, view.y - bleed, view.width + 2 * bleed, view.height + 2 * bleed};
-  const float s = CoverScale(t.position().xy(), picture->pivot, picture->worldSize(), view);
-  t.setLocalScale({s / std::abs(parentScale.x), s / std::abs(parentScale.y), t.localScale().z});
+  eng::Transform* t = bg ? &bg->transform() : nullptr;
+  const eng::Vec3 parentScale = t && t->parent() ? t->parent()->lossyScale() : eng::Vec3::one();
+  if (picture && parentScale.x != 0 && parentScale.y != 0) {
+    // A little past the view's edges: the picture's outermost texels blend
+    // with the sheet's border when drawn this large, so the view keeps off them.
+    const float bleed = view.height * kPictureBleed;
+    const eng::Rect cover{view.x - bleed, view.y - bleed, view.width + 2 * bleed, view.height + 2 * bleed};
+    const eng::Vec2 size = picture->worldSize();
+    const eng::Vec2 at = t->position().xy();
+    const float s = CoverScale(at, picture->pivot, size, cover);
+    t->setLocalScale({s / std::abs(parentScale.x), s / std::abs(parentScale.y), t->localScale().z});
+    const eng::Vec2 span = size * s;
+    bounds_ = {at.x - span.x * picture->pivot.x + bleed, at.y - span.y * picture->pivot.y + bleed,
+               span.x - 2 * bleed, span.y - 2 * bleed};
+  }
+  ApplyToRig(v);
+}
+
+void Camera_FitMap::ApplyToRig(View v) {
+  eng::Camera* camera = getComponentInChildren<eng::Camera>();
+  const float oldFull = fullSize_;
+  const eng::Vec2 oldCentre = centre_;
+  // A running intro holds the view closer than the whole map by its share
+  // (taken before this fit becomes the intro's target).
+  float introShare = 1;
+  if (const Camera_ViewStart* intro = getComponent<Camera_ViewStart>(); intro && !intro->complete)
+    if (const float normal = intro->NormalSize(); normal > 0)
+      introShare = std::min(camera->orthographicSize / normal, 1.0f);
+  fullSize_ = v.size;
+  centre_ = v.centre;
+  if (Camera_Zoom* zoom = getComponent<Camera_Zoom>()) zoom->SetMaxSize(v.size);
+  if (Camera_View* flights = getComponent<Camera_View>()) flights->rootSize = v.size;
+  Camera_Movement* move = getComponent<Camera_Movement>();
+  if (move) move->bounds = bounds_;
+  const eng::Vec3 rig = transform().position();
+  if (oldFull <= 0 || !move) {
+    transform().setPosition({v.centre.x, v.centre.y, rig.z});
+    camera->orthographicSize = v.size * introShare;
+    return;
+  }
+  // A new window size: the same share of the whole map, where the player
+  // was looking (the whole-map view stays centred).
+  const float size = camera->orthographicSize * v.size / oldFull;
+  eng::Vec3 at = rig;
+  if (eng::Vec2::distance(rig.xy(), oldCentre) < 1e-4f) at = {v.centre.x, v.centre.y, rig.z};
+  camera->orthographicSize = size;
+  transform().setPosition(move->GetPosInMap(at, size));
 }

@@ -4,10 +4,13 @@
 
 class Map;
 
-// Until the player can scroll and zoom, the battle camera shows the whole
-// map: its roads, exits and build slots fit at any window size and aspect,
-// and the background picture is scaled up to cover the view. The fit is made
-// when the map is there and again whenever the window changes size.
+// The whole-map view of the battle camera: the map's roads, exits and build
+// slots fit at any window size and aspect, and the background picture is
+// scaled up to cover that view. The fit is the battle's opening view and its
+// largest zoom; the picture is the rectangle the view keeps inside when the
+// player scrolls and zooms. Made when the map is there and again whenever
+// the window changes size; it lives on the camera rig (the camera is the rig
+// or its child) and hands the limits to the rig's scroll, zoom and flights.
 class Camera_FitMap : public eng::Component {
  public:
   // Room left around the map on every side, as a share of the view height.
@@ -30,10 +33,24 @@ class Camera_FitMap : public eng::Component {
   // covers `view`.
   static float CoverScale(eng::Vec2 position, eng::Vec2 pivot, eng::Vec2 size, eng::Rect view);
 
+  // Whether a map has been fitted.
+  bool Fitted() const { return fullSize_ > 0; }
+  // The camera size of the whole-map view.
+  float FullSize() const { return fullSize_; }
+  // The centre of the whole-map view.
+  eng::Vec2 FullCentre() const { return centre_; }
+  // The map rectangle: the background picture (less its bleed), or the
+  // whole-map view where the map has no picture.
+  eng::Rect Bounds() const { return bounds_; }
+
   void lateUpdate() override;
 
  private:
   void FitTo(Map& map);
+  void ApplyToRig(View v);
   eng::Handle<Map> fitted_;
   int width_ = 0, height_ = 0;
+  float fullSize_ = 0;
+  eng::Vec2 centre_;
+  eng::Rect bounds_;
 };

@@ -8,6 +8,9 @@
 
 #include "battle/Map.h"
 #include "battle/MapTemplates.h"
+#include "battle_ui/camera/Camera_Movement.h"
+#include "battle_ui/camera/Camera_View.h"
+#include "battle_ui/camera/Camera_Zoom.h"
 #include "data/GameSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -125,4 +128,79 @@ TEST(Camera_FitMap, ShippedMapsShowWholeAtEveryWindowSize) {
     }
     eng::log::setConsoleEnabled(true);
   }
+}
+
+// On the battle's camera rig the fit is the opening view and the largest
+// zoom, the picture the rectangle the view keeps inside; a new window size
+// fits again, keeping the share of the whole map the player had zoomed to.
+TEST(Camera_FitMap, GivesTheRigItsLimitsAndKeepsTheZoomShareOnResize) {
+  eng::World world;
+  eng::log::setConsoleEnabled(false);
+  auto& renderer = world.service<eng::Renderer>();
+  ASSERT_TRUE(renderer.open(world, true, 1280, 720));
+  renderer.setDrawing(false);
+  RegisterMapTemplates(world.templates());
+  auto& rig = world.createObject("CameraRig");
+  auto& cam = world.createObject("Main Camera", &rig.transform()).addComponent<eng::Camera>();
+  auto& fit = rig.addComponent<Camera_FitMap>();
+  auto& move = rig.addComponent<Camera_Movement>();
+  auto& zoom = rig.addComponent<Camera_Zoom>();
+  zoom.zoomSize.min = 0.5f;
+  auto& flights = rig.addComponent<Camera_View>();
+  GameSetup::stageSelect(2);
+  eng::SceneObject& mapObj = world.instantiate(*world.templates().find("MapCreator"));
+  Map& map = *mapObj.getComponent<Map>();
+  world.step(0.05);
+  ASSERT_TRUE(fit.Fitted());
+
+  auto check = [&](const std::string& where) {
+    const float full = fit.FullSize();
+    EXPECT_FLOAT_EQ(zoom.zoomSize.max, full) << where;
+    EXPECT_FLOAT_EQ(zoom.zoomSize.min, full * 0.5f) << where;
+    EXPECT_FLOAT_EQ(flights.rootSize, full) << where;
+    const eng::Rect b = move.bounds;
+    EXPECT_EQ(b.x, fit.Bounds().x) << where;
+    // The bounds lie on the picture, and hold the whole-map view.
+    const eng::Sprite* picture = map.BackGround->sprite();
+    const eng::Vec3 s = map.BackGround->transform().lossyScale();
+    const eng::Vec2 pos = map.BackGround->transform().position().xy();
+    const eng::Vec2 span{picture->worldSize().x * s.x, picture->worldSize().y * s.y};
+    const eng::Rect bg{pos.x - span.x * picture->pivot.x, pos.y - span.y * picture->pivot.y, span.x, span.y};
+    EXPECT_GE(b.x, bg.x - 1e-3f) << where;
+    EXPECT_LE(b.x + b.width, bg.x + bg.width + 1e-3f) << where;
+    const float halfW = full * cam.aspect();
+    const eng::Vec2 c = fit.FullCentre();
+    EXPECT_LE(b.x, c.x - halfW + 1e-3f) << where;
+    EXPECT_GE(b.x + b.width, c.x + halfW - 1e-3f) << where;
+    EXPECT_LE(b.y, c.y - full + 1e-3f) << where;
+    EXPECT_GE(b.y + b.height, c.y + full - 1e-3f) << where;
+    const eng::Rect v = cam.viewRect();
+    EXPECT_TRUE(v.x >= b.x - 1e-3f && v.x + v.width <= b.x + b.width + 1e-3f && v.y >= b.y - 1e-3f &&
+                v.y + v.height <= b.y + b.height + 1e-3f)
+        << where << ": the view leaves the map";
+  };
+  check("opening");
+  EXPECT_FLOAT_EQ(cam.orthographicSize, fit.FullSize());
+  EXPECT_FLOAT_EQ(rig.transform().position().x, fit.FullCentre().x);
+
+  // Zoomed to 60 % in the map's top right corner, then a 4:3 window.
+  const float wide = fit.FullSize();
+  cam.orthographicSize = wide * 0.6f;
+  rig.transform().setPosition(move.GetPosInMap({100, 100, 0}));
+  ASSERT_TRUE(renderer.display().open(true, 1024, 768));
+  world.step(0.05);
+  check("4:3");
+  EXPECT_NE(fit.FullSize(), wide);
+  EXPECT_NEAR(cam.orthographicSize, fit.FullSize() * 0.6f, 1e-4f);
+
+  // Out to the whole map, then back to 16:9: the whole map, centred.
+  cam.orthographicSize = fit.FullSize();
+  rig.transform().setPosition({fit.FullCentre().x, fit.FullCentre().y, 0});
+  ASSERT_TRUE(renderer.display().open(true, 1280, 720));
+  world.step(0.05);
+  check("16:9 again");
+  EXPECT_FLOAT_EQ(cam.orthographicSize, wide);
+  EXPECT_FLOAT_EQ(rig.transform().position().x, fit.FullCentre().x);
+  EXPECT_FLOAT_EQ(rig.transform().position().y, fit.FullCentre().y);
+  eng::log::setConsoleEnabled(true);
 }
