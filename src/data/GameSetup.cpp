@@ -58,11 +58,16 @@ bool GameSetup::IsFistStageInWorld(int stage) {
   return std::find(FistStageInWorld.begin(), FistStageInWorld.end(), stage) != FistStageInWorld.end();
 }
 
-std::string GameLevelText::GetText(GameLevel gameLevel) {
+const char* GameLevelText::Key(GameLevel gameLevel) {
   switch (gameLevel) {
-    case GameLevel::normal: return language::LanguageManager::GetText("normal");
-    case GameLevel::hard: return language::LanguageManager::GetText("hell");
-    case GameLevel::veryHard: return language::LanguageManager::GetText("nightmare");
+    case GameLevel::normal: return "normal";
+    case GameLevel::hard: return "hard";
+    case GameLevel::veryHard: return "veryHard";
   }
-  return {};
+  return nullptr;
+}
+
+std::string GameLevelText::GetText(GameLevel gameLevel) {
+  const char* key = Key(gameLevel);
+  return key ? language::LanguageManager::GetText(key) : std::string();
 }

@@ -53,10 +53,13 @@ class GameSetup {
   static inline int _stageSelect = 1;
 };
 
-// The shown name of a difficulty.
+// The shown name of a difficulty, the same on every screen.
 class GameLevelText {
  public:
-  // The text of "normal", "hell" or "nightmare" in the player's language;
-  // empty for a value that is no difficulty.
+  // The text key of a difficulty's name: "normal", "hard" or "veryHard";
+  // nullptr for a value that is no difficulty.
+  static const char* Key(GameLevel gameLevel);
+  // The text of that key in the player's language; empty for a value that
+  // is no difficulty.
   static std::string GetText(GameLevel gameLevel);
 };

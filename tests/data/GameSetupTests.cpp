@@ -112,12 +112,12 @@ TEST_F(GameSetupTest, SelectingAStagePicksItsCurveFromTheCloudSettings) {
 TEST_F(GameSetupTest, DifficultyNamesComeFromTheLanguageTables) {
   auto assets = std::make_shared<language::LanguageAssets>();
   assets->languageDefault = "English";
-  assets->textAssets.push_back({"levels", "Key\tEnglish\nnormal\tNormal\nhell\tHell\nnightmare\tNightmare\n"});
+  assets->textAssets.push_back({"levels", "Key\tEnglish\nnormal\tNormal\nhard\tHard\nveryHard\tVery hard\n"});
   language::LanguageManager::SetLanguageAssetsSource([assets] { return assets; });
   language::LanguageManager::Reload();
   EXPECT_EQ(GameLevelText::GetText(GameLevel::normal), "Normal");
-  EXPECT_EQ(GameLevelText::GetText(GameLevel::hard), "Hell");
-  EXPECT_EQ(GameLevelText::GetText(GameLevel::veryHard), "Nightmare");
+  EXPECT_EQ(GameLevelText::GetText(GameLevel::hard), "Hard");
+  EXPECT_EQ(GameLevelText::GetText(GameLevel::veryHard), "Very hard");
   EXPECT_EQ(GameLevelText::GetText(static_cast<GameLevel>(3)), "");
   language::LanguageManager::SetLanguageAssetsSource(nullptr);
   language::LanguageManager::Reload();
