@@ -60,9 +60,11 @@ def enemy_cloud(registry_enemy):
     return {
         "name": registry_enemy["enemyID"],
         "Name": registry_enemy["enemyID"],
+        # Text keys: the name's, and the description's suffix ("des_" + the
+        # id), as the information boards read them (languages/enemies.tsv).
         "VisualName": registry_enemy["enemyName"],
         "Icon": "icon_" + registry_enemy["enemyID"],
-        "Describe": registry_enemy["enemyDescribe"],
+        "Describe": registry_enemy["enemyID"],
         "Source": "Enemy_" + registry_enemy["enemyID"],
         "maxHp": hp,
         "armor": float(round(i * 0.4 + (6 if kind == 2 else 0), 1)),
