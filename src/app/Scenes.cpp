@@ -12,6 +12,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/PopupManager.h"
 #include "foundation/PoolManager.h"
+#include "menu/MenuScene.h"
 #include "services/Analytics.h"
 #include "services/NotificationDevice.h"
 #include "tutorial/TutorialManager.h"
@@ -26,10 +27,11 @@ namespace {
 
 void addMainCamera(eng::World& world) { world.createObject("Main Camera").addComponent<eng::Camera>(); }
 
-// The menu: its camera and the canvas its boards will live on.
+// The menu: its camera, then the world map, the menu buttons and the menu's
+// popups.
 void buildMenuScene(eng::World& world, const eng::Scene&) {
   addMainCamera(world);
-  eng::createCanvas("UiMenu");
+  MenuScene::Build(world);
 }
 
 // The battle: camera, battle state, wave loop, map, music and the interface.

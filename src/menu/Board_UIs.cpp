@@ -77,3 +77,18 @@ bool Board_UIs::IsBoardOpening(std::string_view name) const {
   const eng::SceneObject* board = GetBoard(name);
   return board && IsBoardOpening(board);
 }
+
+void PopupLinkBoard::OnBegin() {
+  if (Popup* old = popup_.get()) old->OnHideCompleteAction.remove(this, &PopupLinkBoard::OnPopupHidden);
+  popup_ = show ? show() : nullptr;
+  if (Popup* p = popup_.get()) p->OnHideCompleteAction.add(this, &PopupLinkBoard::OnPopupHidden);
+}
+
+void PopupLinkBoard::onDestroy() {
+  if (Popup* p = popup_.get()) p->OnHideCompleteAction.remove(this, &PopupLinkBoard::OnPopupHidden);
+}
+
+void PopupLinkBoard::OnPopupHidden() {
+  if (Popup* p = popup_.get()) p->OnHideCompleteAction.remove(this, &PopupLinkBoard::OnPopupHidden);
+  if (Board_UIs* boards = Board_UIs::Instance()) boards->CloseBoard(gameObject().name());
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -6,6 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Popup.h"
+#include "foundation/PopupManager.h"
 
 // A board of the menu's named board stack: told when it becomes the visible
 // board and when it stops being visible.
@@ -51,4 +55,36 @@ class Board_UIs : public eng::Component {
  private:
   static IBoard* BoardOf(eng::SceneObject& o);
   static inline Board_UIs* instance = nullptr;
+};
+
+// A board of the stack that stands for a menu popup: opening it shows the
+// popup, and the popup's going leaves the stack again. Lets code that opens
+// boards by name reach the popups (the loadout opens "PopupHeroSetup").
+class PopupLinkBoard : public eng::Component, public IBoard {
+ public:
+  // Shows the popup and returns it (nullptr when it cannot be shown).
+  std::function<Popup*()> show;
+
+  template <class P>
+  static PopupLinkBoard& Make(eng::Transform& boards, const char* name) {
+    eng::SceneObject& o = eng::createUiObject(name, &boards);
+    o.setActive(false);
+    PopupLinkBoard& link = o.addComponent<PopupLinkBoard>();
+    link.show = [] {
+      PopupManager* popups = PopupManager::Instance();
+      return popups ? static_cast<Popup*>(popups->ShowImmediately<P>()) : nullptr;
+    };
+    return link;
+  }
+
+  // The popup shown last.
+  Popup* popup() const { return popup_.get(); }
+
+  void OnBegin() override;
+  void OnClose() override {}
+  void onDestroy() override;
+
+ private:
+  void OnPopupHidden();
+  eng::Handle<Popup> popup_;
 };

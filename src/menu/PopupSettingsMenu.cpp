@@ -14,6 +14,7 @@
 #include "foundation/popups/FoundationPopups.h"
 #include "foundation/popups/PopupLanguages.h"
 #include "foundation/popups/PopupLayout.h"
+#include "menu/UiMenuManager.h"
 
 using language::LanguageManager;
 
@@ -35,6 +36,7 @@ void PopupSettingsMenu::OnHideComplete() {
   if (listening_) LanguageManager::onChangeLanguage().remove(this, &PopupSettingsMenu::RefreshLanguage);
   listening_ = false;
   Popup::OnHideComplete();
+  UiMenuManager::ShowHint(UiMenuReferenceButtton::Settings);
 }
 
 void PopupSettingsMenu::onDestroy() {
@@ -44,7 +46,7 @@ void PopupSettingsMenu::onDestroy() {
 
 void PopupSettingsMenu::Back() { HidePopup(); }
 
-void PopupSettingsMenu::OpenLanguages() {
+void PopupSettingsMenu::OpenLanguage() {
   if (PopupManager* popups = PopupManager::Instance()) popups->ShowImmediately<PopupLanguages>();
 }
 
@@ -78,7 +80,7 @@ void build(eng::SceneObject& root) {
 
   eng::Text* languageText = nullptr;
   pl::button(panel, "ButtonLanguage", "popup_button_blue", {0, -60}, {420, 88}, &languageText)
-      .onClick.add(&popup, &PopupSettingsMenu::OpenLanguages);
+      .onClick.add(&popup, &PopupSettingsMenu::OpenLanguage);
   popup.language = languageText;
 
   popup.verText = pl::label(panel, "Version", {0, -150}, {820, 60}, 34);

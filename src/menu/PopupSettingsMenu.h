@@ -19,12 +19,13 @@ class PopupSettingsMenu : public BoardSettingGraphic {
 
   void LoadData() override;
   void OnShowComplete() override;
+  // Also points the menu's hint at the settings button.
   void OnHideComplete() override;
   void onDestroy() override;
   // Bound to the back button.
   void Back();
   // Bound to the language button: the language picker over this popup.
-  void OpenLanguages();
+  void OpenLanguage();
 
   // Adds the popup's template (and the picker's) to `world` and lists them
   // for the popup manager.

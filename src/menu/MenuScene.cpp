@@ -1,0 +1,202 @@
+#include "menu/MenuScene.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "foundation/LanguageText.h"
+#include "foundation/popups/PopupLayout.h"
+#include "menu/Board_UIs.h"
+#include "menu/GameMenuComponents.h"
+#include "menu/GameMenuPopup.h"
+#include "menu/HintBoard.h"
+#include "menu/PointerAnimation.h"
+#include "menu/PopupSettingsMenu.h"
+#include "menu/UiMenuManager.h"
+#include "menu/boards/PopupAdsReward.h"
+#include "menu/boards/PopupDailyGift.h"
+#include "menu/boards/PopupFeedback.h"
+#include "menu/boards/PopupHeroSetup.h"
+#include "menu/boards/PopupQuest.h"
+#include "menu/boards/PopupRate.h"
+#include "menu/boards/PopupShop.h"
+#include "menu/boards/PopupStickman.h"
+#include "menu/boards/PopupThankYou.h"
+#include "menu/boards/PopupTower.h"
+#include "menu/stage/PopupSelectStage.h"
+#include "menu/worldmap/WorldMapLayout.h"
+
+namespace {
+
+constexpr const char* kCanvasName = "UiMenu";
+constexpr float kRoundButton = 140;  // reference units
+constexpr float kSmallButton = 112;
+constexpr float kLabelWidth = 250;
+const eng::Color kLabelBack{0.06f, 0.07f, 0.12f, 0.72f};
+
+eng::SceneObject& node(const char* name, eng::Transform& parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
+  eng::SceneObject& o = eng::createUiObject(name, &parent);
+  eng::RectTransform& rt = eng::rectTransformOf(o);
+  rt.setAnchors(anchor, anchor);
+  rt.setSizeDelta(size);
+  rt.setAnchoredPosition(pos);
+  return o;
+}
+
+eng::SceneObject& stretched(const char* name, eng::Transform& parent) {
+  eng::SceneObject& o = eng::createUiObject(name, &parent);
+  eng::rectTransformOf(o).stretchToParent();
+  return o;
+}
+
+// A menu button: its art, the press animation and, below it, its name on a
+// dark strip so it reads over the map.
+template <class Fn>
+eng::Button& menuButton(const char* name, eng::Transform& parent, const char* sprite, const char* key,
+                        eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size, Fn onClick, eng::Object* owner) {
+  eng::SceneObject& o = node(name, parent, anchor, pos, size);
+  eng::Image& look = o.addComponent<eng::Image>();
+  look.setSprite(sprite);
+  eng::Button& b = o.addComponent<eng::Button>();
+  b.targetGraphic = look;
+  b.onClick.add(onClick, owner);
+  o.addComponent<PointerAnimation>();
+  if (key) {
+    eng::SceneObject& strip = node("Label", o.transform(), {0.5f, 0}, {0, -18}, {kLabelWidth, 36});
+    eng::Image& back = strip.addComponent<eng::Image>();
+    back.color = kLabelBack;
+    back.raycastTarget = false;
+    eng::Text& t = popup_layout::keyLabel(strip.transform(), "Text", key, {0, 0}, {kLabelWidth - 6, 34}, 24);
+    t.raycastTarget = false;
+  }
+  return b;
+}
+
+// A wide play button with its text on the art.
+template <class Fn>
+eng::Button& playButton(const char* name, eng::Transform& parent, const char* sprite, const char* key, eng::Vec2 pos,
+                        eng::Vec2 size, float textX, float textWidth, float fontSize, Fn onClick, eng::Object* owner) {
+  eng::Button& b = menuButton(name, parent, sprite, nullptr, {1, 0}, pos, size, onClick, owner);
+  popup_layout::keyLabel(b.transform(), "Text", key, {textX, 6}, {textWidth, size.y - 40}, fontSize);
+  return b;
+}
+
+void hint(UiMenuManager& menu, eng::Button& button, UiMenuReferenceButtton value) {
+  menu.MenuHint.push_back({button.transform(), value});
+}
+
+void buildButtons(UiMenuManager& menu, eng::Transform& root) {
+  eng::Transform& layer = stretched("MenuButtons", root).transform();
+  UiMenuManager* m = &menu;
+
+  // Top bar: rate, feedback and settings at its right end.
+  eng::SceneObject& bar = eng::createUiObject("TopBar", &layer);
+  eng::RectTransform& brt = eng::rectTransformOf(bar);
+  brt.setAnchors({0, 1}, {1, 1});
+  brt.setPivot({0.5f, 1});
+  brt.setSizeDelta({0, 96});
+  brt.setAnchoredPosition({0, 0});
+  eng::Image& barImage = bar.addComponent<eng::Image>();
+  barImage.setSprite("menu_top_bar");
+  barImage.raycastTarget = false;
+
+  const eng::Vec2 small{kSmallButton, kSmallButton};
+  eng::Button& settings = menuButton("ButtonSettings", layer, "menu_button_settings", nullptr, {1, 1}, {-76, -56},
+                                     small, [m] { m->OnClickShowPopupSetting(); }, m);
+  hint(menu, settings, UiMenuReferenceButtton::Settings);
+  eng::Button& feedback = menuButton("ButtonFeedback", layer, "menu_button_feedback", nullptr, {1, 1}, {-204, -56},
+                                     small, [m] { m->OnClickShowPopupFeedBack(); }, m);
+  hint(menu, feedback, UiMenuReferenceButtton::Feedback);
+  menuButton("ButtonRate", layer, "menu_button_rate", nullptr, {1, 1}, {-332, -56}, small,
+             [m] { m->OnClickShowPopupRate(); }, m);
+
+  // Two columns at the screen's sides, clear of the world map's page arrows
+  // half way up: two rows above them, one below.
+  const eng::Vec2 round{kRoundButton, kRoundButton};
+  const float rows[] = {350, 160, -180};
+  constexpr float kColumnX = 130;
+  eng::Button& hero = menuButton("ButtonHero", layer, "menu_button_hero", "menu_hero", {0, 0.5f}, {kColumnX, rows[0]},
+                                 round, [m] { m->OnClickShowHeroTab(); }, m);
+  hint(menu, hero, UiMenuReferenceButtton::Hero);
+  eng::Button& tower = menuButton("ButtonTower", layer, "menu_button_tower", "menu_tower", {0, 0.5f},
+                                  {kColumnX, rows[1]}, round, [m] { m->OnClickShowTowerTab(); }, m);
+  hint(menu, tower, UiMenuReferenceButtton::Tower);
+  eng::Button& shop = menuButton("ButtonShop", layer, "menu_button_shop", "menu_shop", {0, 0.5f}, {kColumnX, rows[2]},
+                                 round, [m] { m->OnClickShowShopTab(1); }, m);
+  hint(menu, shop, UiMenuReferenceButtton::Shop);
+  // The items are a tab of the shop.
+  hint(menu, shop, UiMenuReferenceButtton::Item);
+
+  eng::Button& daily = menuButton("ButtonDailyGift", layer, "menu_button_daily", "menu_daily_gift", {1, 0.5f},
+                                  {-kColumnX, rows[0]}, round, [m] { m->OnClickShowPopupDaily(); }, m);
+  hint(menu, daily, UiMenuReferenceButtton::DailyGift);
+  eng::Button& ads = menuButton("ButtonAdsReward", layer, "menu_button_ads", "menu_ads_reward", {1, 0.5f},
+                                {-kColumnX, rows[1]}, round, [m] { m->OnClickShowPopupAdsReward(); }, m);
+  hint(menu, ads, UiMenuReferenceButtton::RewardAds);
+  eng::Button& stickman = menuButton("ButtonStickman", layer, "menu_button_stickman", "menu_stickman", {1, 0.5f},
+                                     {-kColumnX, rows[2]}, round, [m] { m->OnClickShowPopupStickMan(); }, m);
+  hint(menu, stickman, UiMenuReferenceButtton::Stickman);
+
+  // Bottom right, under the right column: play, and online play above it.
+  playButton("ButtonPlayOnline", layer, "menu_button_play_online", "menu_play_online", {-230, 200}, {320, 100}, 0,
+             300, 34, [m] { m->OnClickPlayOnline(); }, m);
+  playButton("ButtonPlay", layer, "menu_button_play", "menu_play", {-230, 80}, {380, 136}, 46, 250, 54,
+             [m] { m->OnClickPlayGame(); }, m);
+}
+
+// The named boards; the hero board is reached through them too.
+void buildBoards(eng::Transform& root) {
+  eng::SceneObject& boards = stretched("Board_UIs", root);
+  PopupLinkBoard::Make<PopupHeroSetup>(boards.transform(), PopupHeroSetup::kTemplateName);
+  boards.addComponent<Board_UIs>();
+}
+
+}  // namespace
+
+namespace MenuScene {
+
+void RegisterPopups(eng::World& world) {
+  PopupSettingsMenu::Register(world);
+  PopupSelectStage::Register(world);
+  PopupHeroSetup::Register(world);
+  PopupTower::Register(world);
+  PopupShop::Register(world);
+  PopupRate::Register(world);
+  PopupDailyGift::Register(world);
+  PopupAdsReward::Register(world);
+  PopupQuest::Register(world);
+  PopupFeedback::Register(world);
+  PopupStickman::Register(world);
+  PopupThankYou::Register(world);
+  HintBoard::Register(world);
+}
+
+void Build(eng::World& world) {
+  RegisterPopups(world);
+  eng::Canvas& canvas = eng::createCanvas(kCanvasName);
+  eng::SceneObject& root = stretched("MenuRoot", canvas.transform());
+
+  // The world map fills the screen behind the buttons.
+  eng::SceneObject& map = stretched("WorldMap", root.transform());
+  WorldMapLayout::Build(world, map.transform());
+
+  UiMenuManager& menu = root.addComponent<UiMenuManager>();
+  buildButtons(menu, root.transform());
+  buildBoards(root.transform());
+
+  // Hint pointers fly above everything of the menu.
+  eng::SceneObject& hints = stretched("Hints", root.transform());
+  menu.hintBoardSource = HintBoard::kTemplateName;
+  menu.hintBoardParent = hints.transform();
+
+  eng::SceneObject& controller = world.createObject("GameMenu_Controller");
+  controller.addComponent<GameMenu_Controller>();
+  controller.addComponent<GameMenu_SoundTracks>();
+  controller.addComponent<GameMenuPopup>();
+}
+
+}  // namespace MenuScene
