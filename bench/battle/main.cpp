@@ -19,6 +19,7 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/Map.h"
+#include "battle_ui/HeroManager.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "engine/core/Log.h"
@@ -300,6 +301,8 @@ int saveShots(const std::string& dir, int height, bool window) {
 }
 
 int main(int argc, char** argv) {
+  // The battles measured and drawn here are hero-free by design.
+  HeroManager::deckOverride = std::vector<HeroID>{};
   // bench_battle --shots DIR [--window]: the comparison pictures instead of
   // the benchmarks (drawn into a window when asked, else offscreen).
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--shots") {

@@ -43,5 +43,5 @@ void BattleInterface::Build(eng::World& world) {
   WaveHooks::setupPreviewRow = [](eng::SceneObject& row, const std::string& icon, int count) {
     if (auto* element = row.getComponent<EnemyPreviewElement>()) element->Setup(icon, count);
   };
-  world.createObject("HeroManager").addComponent<HeroManager>();
+  HeroManager::Install(world, GamePlay_UIControll::Instance());
 }

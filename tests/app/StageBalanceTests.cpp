@@ -17,6 +17,7 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/Map.h"
+#include "battle_ui/HeroManager.h"
 #include "battle_ui/panel/UIUpgradeTower.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -127,6 +128,11 @@ class StageBalance : public ::testing::TestWithParam<int> {};
 TEST_P(StageBalance, WonByHandWithTheStartingGoldAndNoHero) {
   const int stageNumber = GetParam();
   testing_support::LogCapture log;
+  // Towers alone: the battle takes no hero.
+  HeroManager::deckOverride = std::vector<HeroID>{};
+  struct DeckBack {
+    ~DeckBack() { HeroManager::deckOverride.reset(); }
+  } deckBack;
   eng::World world;
   world.prefs().setInt("fistPlay", 1);
   LoadingManager* lm = game_boot::bootToTapPrompt(world);

@@ -163,6 +163,8 @@ def main():
         "hero_skill": concat(tone(note("E5"), 0.08, 0.45, "square", release=0.03),
                              mix(tone(note("B5"), 0.3, 0.45, "saw", slide=400), noise(0.25, 0.3, 8, seed=25))),
         "unit_die": mix(tone(260, 0.4, 0.5, "saw", slide=-300), noise(0.3, 0.3, 10, seed=27)),
+        # A hero's skill charge is back: a short bright two-note chime.
+        "hero_skill_loaded": concat(tone(note("G5"), 0.06, 0.4, "sine"), tone(note("D6"), 0.18, 0.4, "sine")),
         # The ground splits open: sharp snaps over a falling rumble.
         "map_crack": mix(concat(noise(0.05, 0.9, 60, seed=31), silence(0.07), noise(0.04, 0.7, 70, seed=32),
                                 silence(0.05), noise(0.09, 0.8, 35, seed=33)),

@@ -7,6 +7,7 @@
 #include "battle_ui/input/DirectLineControll.h"
 #include "battle_ui/input/ObjectItem.h"
 #include "battle_ui/input/PhaseInput.h"
+#include "battle_ui/orders/HeroSkillOrders.h"
 #include "battle_ui/panel/UIUpgradeTower.h"
 #include "data/GameSetup.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@
 #include "units/MoveObject.h"
 #include "units/towers/ArmyObject.h"
 #include "units/towers/ArmyTower.h"
+#include "units/heroes/HeroBackToPoint.h"
+#include "units/skills/SkillActiveController.h"
 #include "units/towers/BaseTower.h"
 
 namespace {
@@ -61,6 +64,7 @@ CameraDragObject& CameraDragObject::Install(eng::SceneObject& rig, eng::Camera* 
   c.cameraView = camera;
   c.Canvas = canvas;
   c.DirectLineControll = &line;
+  c.hero_ObjectControllSkill = &Hero_ObjectControllSkill::Create(world);
   return c;
 }
 
@@ -135,8 +139,11 @@ void CameraDragObject::update() {
     pressTaken_ = claimed || curTargetObj;
     timeHold = now;
   }
+  // A press that began over the HUD (a drag from a HUD button) is the HUD's:
+  // its hold and its release order nothing on the map.
+  const bool mapPress = pressing_;
   if (pointer.up) pressing_ = pressTaken_ = false;
-  if (!curTargetObj || ClaimItem) return;
+  if (!curTargetObj || ClaimItem || !mapPress) return;
   if (pointer.held && !pointer.up) {
     currentPosition = mousePosition();
     if (distance2D(currentPosition, startPosition) > kDragDistance) {
@@ -354,11 +361,16 @@ void CameraDragObject::MoveUnit(eng::Vec3 pos) {
 }
 
 void CameraDragObject::SetForceMoveHero(BaseObject& unit, eng::Vec3 pivot, bool isHandMove) {
-  if (unit.EnemyTarget) unit.RemoveTarget();
-  if (MoveObject* move = unit.Movement.get()) {
-    move->ForceMoveToPosition({pivot.x, pivot.y}, false, isHandMove);
-    move->PlayVoidMoveToDirection();
+  const SkillActiveController* skill = unit.getComponentInChildren<SkillActiveController>(true);
+  if (!skill || !skill->SkillRunning) {
+    if (unit.EnemyTarget) unit.RemoveTarget();
+    if (MoveObject* move = unit.Movement.get()) {
+      move->ForceMoveToPosition({pivot.x, pivot.y}, false, isHandMove);
+      move->PlayVoidMoveToDirection();
+    }
   }
+  // The hero keeps the point it was sent to, even when the cast held it.
+  if (HeroBackToPoint* back = unit.getComponent<HeroBackToPoint>()) back->SetPivotTarget(pivot);
 }
 
 void CameraDragObject::ClearCurrent(bool isSelectedHero) {

@@ -13,6 +13,7 @@ class BaseObject;
 class BaseTower;
 class BuildTower;
 class DirectLineControll;
+class Hero_ObjectControllSkill;
 class ObjectItem;
 namespace eng {
 class Camera;
@@ -52,6 +53,7 @@ class CameraDragObject : public eng::Component {
   int touchCount = 0;
   eng::Handle<eng::Camera> cameraView;
   eng::Handle<::DirectLineControll> DirectLineControll;
+  eng::Handle<::Hero_ObjectControllSkill> hero_ObjectControllSkill;  // the skill drag proxy
   bool _isReady = false;
   TypeInputObject InputObject = TypeInputObject::None;
   float rangeCast = 0.5f;
@@ -72,8 +74,8 @@ class CameraDragObject : public eng::Component {
   static eng::Vec3 mousePosition();
   static eng::Vec3 GetMousePosition(const eng::Camera* camera);
 
-  // The controller on `rig`, with its move line, the HUD-item selection and
-  // the panel canvas; `camera` is the battle camera.
+  // The controller on `rig`, with its move line, the HUD-item selection, the
+  // skill drag proxy and the panel canvas; `camera` is the battle camera.
   static CameraDragObject& Install(eng::SceneObject& rig, eng::Camera* camera, eng::RectTransform* canvas);
 
   // A press at world point (x, y).
@@ -86,6 +88,8 @@ class CameraDragObject : public eng::Component {
   void SetClaimMouseMoving(ObjectItem* _claimItem);
   void ClearCurrent(bool isSelectedHero);
   void MoveUnit(eng::Vec3 pos);
+  // Walks the unit to `pivot` (not while its skill is being cast) and makes
+  // `pivot` its guard point.
   void SetForceMoveHero(BaseObject& unit, eng::Vec3 pivot, bool isHandMove);
   void PreviewMoving();
   void DrawDirectLineControll(eng::Vec3 target, eng::Vec3 pivot, bool isHero);
