@@ -5,9 +5,11 @@
 #include <string>
 
 #include "battle_ui/HeroManager.h"
+#include "battle_ui/heroes/HeroHudFixture.h"
 #include "battle_ui/orders/HudOrders.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +17,8 @@
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/Setup_Data.h"
+#include "units/heroes/HeroBackToPoint.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -172,6 +176,110 @@ TEST_F(HeroPortraits, SkipEndsTheCountdownAtOnce) {
   world.step(kDt);
   EXPECT_FALSE(reborn.running());
   EXPECT_EQ(reborn.load->fillAmount(), 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- on the map
+
+namespace {
+
+using namespace hero_hud_test;
+
+class HeroWalkIn : public HeroHud {
+ protected:
+  static Vec2 at(const BaseObject& unit) { return unit.transform().position().xy(); }
+  static Vec2 guard(BaseObject& unit) { return unit.getComponent<HeroBackToPoint>()->TargetPos.xy(); }
+};
+
+// The deck's heroes step from the start point, which lies off the walkable
+// ground, onto the ground nearest it, and walk each to the hero point of its
+// portrait: the first portrait to the first point, the second to the
+// second; there they keep guard. The add-hero slot ends up after them. A
+// later set-up of a portrait walks nobody in again.
+TEST_F(HeroWalkIn, HeroesStepOntoTheGroundAndWalkToTheirPortraitsPoints) {
+  deck({HeroID::Arden, HeroID::Nonja});
+  ASSERT_EQ(manager->HeroIDs.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    BaseObject& unit = hero(manager->HeroIDs[k]);
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(at(unit).x, -6, 0.3f) << "on the ground's edge nearest the start";
+    EXPECT_NEAR(at(unit).y, 0, 0.3f);
+    EXPECT_LT(Vec2::distance(guard(unit), kPosts[k].xy()), 0.05f);
+    EXPECT_EQ(portrait(manager->HeroIDs[k]).transform().siblingIndex(), k);
+  }
+  EXPECT_EQ(manager->AddHeroUI->transform().siblingIndex(), 2);
+  EXPECT_TRUE(manager->AddHeroUI->activeSelf());
+  steps(5);
+  for (int k = 0; k < 2; ++k) EXPECT_LT(Vec2::distance(at(hero(manager->HeroIDs[k])), kPosts[k].xy()), 0.2f) << k;
+
+  BaseObject& first = hero(manager->HeroIDs[0]);
+  control->SetForceMoveHero(first, {2, 2, 0}, true);
+  portrait(manager->HeroIDs[0]).Setup();
+  EXPECT_LT(Vec2::distance(guard(first), {2, 2}), 0.05f) << "the set-up sent it nowhere";
+}
+
+// Heroes told not to start normally do not walk in: they stay by the start.
+TEST_F(HeroWalkIn, HeroesWithoutTheNormalStartDoNotWalkIn) {
+  deck({HeroID::Arden}, false);
+  steps(3);
+  EXPECT_LT(Vec2::distance(at(hero(HeroID::Arden)), kStart.xy()), 2.1f);
+  EXPECT_GT(Vec2::distance(at(hero(HeroID::Arden)), kPosts[0].xy()), 1.5f);
+}
+
+// A fallen hero leaves its grave under the map just below where it fell; the
+// grave goes after the revive time, or at once when the portrait sets up
+// again, and a portrait never takes back a grave handed to another hero
+// since.
+TEST_F(HeroWalkIn, AGraveMarksTheFallenHeroUntilItsRevival) {
+  deck({HeroID::Arden, HeroID::Nonja});
+  steps(3);
+  auto strike = [](BaseObject& unit) {
+    DamageData d;
+    d.value = -1e9f;
+    unit.Heath->UpdateHp(d);
+  };
+  HeroUI& ardenUi = portrait(HeroID::Arden);
+  BaseObject& arden = hero(HeroID::Arden);
+  const Vec3 fell = arden.transform().position();
+  strike(arden);
+  ASSERT_TRUE(ardenUi.graveShown());
+  eng::SceneObject* grave = ardenUi.ripDie.get();
+  EXPECT_EQ(grave->transform().parent(), &map->transform());
+  EXPECT_NEAR(grave->transform().position().x, fell.x, 1e-4f);
+  EXPECT_NEAR(grave->transform().position().y, fell.y - 0.1f, 1e-4f);
+  steps(arden.Heath->TimeRevive + 0.2);
+  EXPECT_FALSE(grave->activeSelf()) << "gone with the revival";
+  EXPECT_FALSE(ardenUi.graveShown());
+
+  strike(arden);
+  ASSERT_TRUE(ardenUi.graveShown());
+  ardenUi.Setup();
+  EXPECT_FALSE(ardenUi.graveShown()) << "taken back at the set-up";
+
+  // Arden's grave goes back to the pool and comes out again as Nonja's.
+  arden.Heath->Revive();
+  strike(arden);
+  SceneObjectExtension::Despawn(ardenUi.ripDie);
+  strike(hero(HeroID::Nonja));
+  HeroUI& nonjaUi = portrait(HeroID::Nonja);
+  ASSERT_TRUE(nonjaUi.graveShown());
+  ardenUi.Setup();
+  EXPECT_TRUE(nonjaUi.graveShown()) << "Arden's portrait left Nonja's grave alone";
+}
+
+// A record's icon missing from the sheets shows the blank icon, with a
+// warning; a present one is shown as it is.
+TEST_F(HeroWalkIn, MissingIconsShowTheBlankOne) {
+  testing_support::LogCapture log;
+  eng::Image& image = eng::createUiObject("Icon").addComponent<eng::Image>();
+  HeroUI::SetIcon(image, "no_such_icon", HeroUI::kBlankIcon);
+  ASSERT_TRUE(image.sprite());
+  EXPECT_EQ(image.sprite()->name, HeroUI::kBlankIcon);
+  EXPECT_EQ(log.warnings.size(), 1u);
+  HeroUI::SetIcon(image, HeroUI::kBlankSkillIcon, HeroUI::kBlankIcon);
+  EXPECT_EQ(image.sprite()->name, HeroUI::kBlankSkillIcon);
+  EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace
