@@ -38,6 +38,7 @@ struct PointerEventData {
   bool dragging = false;
   bool pressed = false;  // held down now
   int clickCount = 0;
+  Vec2 scrollDelta;  // the wheel's turn this frame, for scroll handlers (y > 0: away from the user)
 };
 
 // Pointer handlers: a component implements the interfaces of the events it
@@ -74,6 +75,11 @@ struct IDragHandler {
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void onEndDrag(PointerEventData& e) = 0;
+};
+// The mouse wheel turned over the object (the mouse pointer's event).
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void onScroll(PointerEventData& e) = 0;
 };
 
 }  // namespace eng

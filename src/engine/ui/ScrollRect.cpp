@@ -163,6 +163,18 @@ void ScrollRect::onDrag(PointerEventData& e) {
 
 void ScrollRect::onEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::onScroll(PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (!c || !isActiveAndEnabled() || dragging_) return;
+  Vec2 d = e.scrollDelta;
+  if (horizontal && !vertical && std::fabs(d.y) > std::fabs(d.x)) d = {-d.y, 0};
+  if (vertical && !horizontal && std::fabs(d.x) > std::fabs(d.y)) d = {0, -d.x};
+  velocity_ = {};
+  Vec2 pos = c->anchoredPosition() - d * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) pos += calculateOffset(pos - c->anchoredPosition());
+  setContentAnchoredPosition(pos);
+}
+
 void ScrollRect::onDisable() {
   dragging_ = false;
   velocity_ = {};

@@ -9,8 +9,14 @@ namespace eng {
 
 // A scroll view: the content moves inside the viewport when dragged, keeps
 // gliding with its release velocity (slowing down in real time, so it works
-// while the game is paused) and springs back inside its bounds.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// while the game is paused) and springs back inside its bounds. The mouse
+// wheel moves it too, never past its bounds; a view that scrolls one way
+// only takes the wheel's larger turn on that axis (down or right moves on).
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -22,6 +28,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float elasticity = 0.1f;       // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept per second
+  float scrollSensitivity = 60.0f;  // content units per notch of the wheel
   Event<Vec2> onValueChanged;     // the normalised position
 
   Vec2 velocity() const { return velocity_; }
@@ -42,6 +49,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void onBeginDrag(PointerEventData& e) override;
   void onDrag(PointerEventData& e) override;
   void onEndDrag(PointerEventData& e) override;
+  void onScroll(PointerEventData& e) override;
   void lateUpdate() override;
   void onDisable() override;
 

@@ -440,6 +440,14 @@ void UiSystem::processInput() {
     submitPointer(kMousePointerId, mouse, held || down);
     if (down && up && !held) submitPointer(kMousePointerId, mouse, false);  // a click inside one frame
   }
+  // The wheel goes to the first scroll handler under the mouse.
+  if (Vec2 wheel = in.mouseScrollDelta(); !(wheel == Vec2{})) {
+    PointerEventData& e = pointer(kMousePointerId).data;
+    e.scrollDelta = wheel;
+    SceneObject* target = handlerObject<IScrollHandler>(raycast(mouse).object.get());
+    executeOn<IScrollHandler>(target, handlers_, [&](IScrollHandler& h) { h.onScroll(e); });
+    e.scrollDelta = {};
+  }
   // Fingers that are gone: release what they held (no click: the touch was lost).
   for (PointerState& p : pointers_) {
     if (p.seenThisFrame || p.id == kMousePointerId) continue;

@@ -80,6 +80,25 @@ TEST_F(Scroll, ElasticSpringsBackAndClampedNeverLeaves) {
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800);
 }
 
+TEST_F(Scroll, WheelOverTheViewMovesItWithinItsBoundsAndOnlyThere) {
+  auto wheel = [&](Vec2 at, Vec2 turn) {
+    eng::input().injectMouseMove(at);
+    eng::input().injectScroll(turn);
+    world.step();
+    eng::input().beginFrame();
+  };
+  wheel({960, 540}, {0, -2});  // two notches down: the list moves up
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2 * scroll->scrollSensitivity);
+  wheel({960, 540}, {1, 0});  // a sideways turn on a vertical list also moves on
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity);
+  wheel({100, 100}, {0, -1});  // outside the view
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity);
+  wheel({960, 540}, {0, 50});  // far up: it stops at the top edge, not past it
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+  world.stepFrames(10);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+}
+
 TEST_F(Scroll, MaskHidesRowsOutsideTheViewFromThePointer) {
   int clicks = 0;
   auto& row = box(*content->transform().parent()->find("content"), "row", {0, -500}, {400, 100}, {0.5f, 1});
