@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "app/GameBoot.h"
+#include "foundation/PopupManager.h"
 #include "support/LogCapture.h"
 #include "units/towers/BaseTower.h"
 #include "units/towers/SpawnArmy.h"
@@ -46,6 +47,7 @@ TEST(BarracksShot, SoldiersAtTheirRallyPlacesTheRangeCircleAndTheMergePopupAreDr
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
+  PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   game_boot::launchBattle(*lm, 2);
   ASSERT_TRUE(game_boot::run(
       world,

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "app/GameBoot.h"
+#include "foundation/PopupManager.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
@@ -81,6 +82,7 @@ TEST(BattleShot, ArrowsInFlightABurningAndAFrozenEnemyAreDrawn) {
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
+  PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   game_boot::launchBattle(*lm, 2);
   auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
   ASSERT_TRUE(game_boot::run(

@@ -31,6 +31,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/FoundationServices.h"
 #include "app/GameBoot.h"
+#include "foundation/PopupManager.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
@@ -202,6 +203,7 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
+  PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   // A plain launch: the stage's own starting gold, no gold-bonus ad.
   game_boot::launchBattle(*lm, 2);
   // Ready to play: the wave loop waits for the first call and the loading
