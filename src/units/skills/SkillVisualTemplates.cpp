@@ -72,7 +72,7 @@ void buildArrowRain(eng::SceneObject& o) {
   timed(o, 0.3f, 1.0f);
   auto& arrows = part(o, "Arrows", {0, 2.4f, 0},
                       {.sprite = "skill_arrow_down", .duration = 0.5f, .spread = 4, .speed = 9, .lifetime = 0.26f,
-                       .startSize = 0.16f, .endSize = 0.16f, .startColor = eng::Color::white(),
+                       .startSize = 0.2f, .endSize = 0.2f, .startColor = eng::Color::white(),
                        .endColor = eng::Color::white()},
                       kEffectOrder);
   arrows.direction = -90;
@@ -80,11 +80,11 @@ void buildArrowRain(eng::SceneObject& o) {
   burstsAt(arrows, {{0, 5}, {0.08f, 5}, {0.16f, 5}});
   auto& dust = part(o, "Dust", {},
                     {.sprite = "skill_dust", .duration = 0.8f, .speed = 0.2f, .speedMax = 0.5f, .lifetime = 0.4f,
-                     .lifetimeMax = 0.6f, .startSize = 0.3f, .endSize = 0.6f, .startColor = {1, 1, 1, 0.9f},
+                     .lifetimeMax = 0.6f, .startSize = 0.4f, .endSize = 0.8f, .startColor = {1, 1, 1, 0.9f},
                      .endColor = {1, 1, 1, 0}},
                     kEffectOrder - 1);
   dust.radius = 1.0f;
-  burstsAt(dust, {{0.26f, 4}, {0.34f, 4}, {0.42f, 4}});
+  burstsAt(dust, {{0.26f, 5}, {0.34f, 5}, {0.42f, 5}});
 }
 
 // A magic circle opens on the ground, an orb swells over it and bursts
@@ -171,7 +171,7 @@ void buildGoldRain(eng::SceneObject& o) {
   timed(o, 0.4f, 1.1f);
   auto& coins = part(o, "Coins", {0, 2.2f, 0},
                      {.sprite = "skill_coin", .duration = 0.6f, .spread = 6, .speed = 5, .lifetime = 0.34f,
-                      .startSize = 0.24f, .endSize = 0.24f, .startColor = eng::Color::white(),
+                      .startSize = 0.3f, .endSize = 0.3f, .startColor = eng::Color::white(),
                       .endColor = eng::Color::white()},
                      kEffectOrder);
   coins.direction = -90;
