@@ -17,6 +17,7 @@
 #include "foundation/LanguageText.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupLayout.h"
+#include "menu/boards/BoardShell.h"
 #include "menu/boards/PopupFeedback.h"
 #include "menu/boards/PopupTower.h"
 #include "menu/loadout/HeroEquip.h"
@@ -72,17 +73,15 @@ eng::Button& plateButton(eng::SceneObject& o, const char* sprite) {
 }
 
 eng::Text& badge(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize) {
-  picture(parent, name, "stage_badge", pos, size);
-  eng::Transform& at = *parent.find(name);
-  eng::Text& t = pl::label(at, "Text", {0, 1}, size, fontSize);
-  return t;
+  eng::Image& plate = picture(parent, name, "stage_badge", pos, size);
+  return pl::label(plate.transform(), "Text", {0, 1}, size, fontSize);
 }
 
+// A button with the text of `key`, at `fontSize`.
 eng::Button& keyButton(eng::Transform& parent, const char* name, const char* sprite, const char* key, eng::Vec2 pos,
-                       eng::Vec2 size, float fontSize = 40) {
-  eng::Text* text = nullptr;
-  eng::Button& b = pl::button(parent, name, sprite, pos, size, &text, fontSize);
-  text->gameObject().addComponent<LanguageText>().key = key;
+                       eng::Vec2 size, float fontSize) {
+  eng::Button& b = board_shell::keyButton(parent, name, sprite, key, pos, size);
+  if (auto* text = b.gameObject().getComponentInChildren<eng::Text>(true)) text->setFontSize(fontSize);
   return b;
 }
 
@@ -260,7 +259,7 @@ void buildItemSlot(eng::Transform& parent, int index) {
   slot.icon = icon;
   slot.iconObj = icon.gameObject();
   slot.countText = badge(o.transform(), "Count", {0, -38}, {52, 26}, 19);
-  slot.countObj = o.transform().find("Count")->gameObject();
+  slot.countObj = slot.countText->transform().parent()->gameObject();
 }
 
 void buildPopup(eng::SceneObject& o) {

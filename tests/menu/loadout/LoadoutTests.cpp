@@ -23,6 +23,10 @@ using Items = std::vector<ItemID>;
 
 class LoadoutTest : public StagePopupTest {
  protected:
+  ~LoadoutTest() override {
+    EventDispatcher::RemoveEvent(EventID::ItemsUsedChanged, eng::CallbackKey::tag(this, 1));
+    EventDispatcher::RemoveEvent(EventID::HeroesUsedChanged, eng::CallbackKey::tag(this, 2));
+  }
   // Owned heroes and the deck, saved before the popup opens.
   void own(const Heroes& heroes, const Heroes& deck) {
     for (HeroID h : heroes) GameDatas::UnlockHero(h);
