@@ -7,6 +7,7 @@
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/MapCreatorData.h"
 #include "battle_ui/boards/PopupSettingsGamePlay.h"
+#include "battle_ui/hud/EnemyInfor.h"
 #include "battle_ui/hud/HudHooks.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -37,24 +38,9 @@ namespace {
 
 constexpr const char* kRewardCell = "EndBoardRewardCell";
 constexpr float kCellSpacing = 150;
-
-// A reward cell: the gift's picture, its count below, the three-star mark at
-// its corner.
-void buildRewardCell(eng::SceneObject& o) {
-  eng::rectTransformOf(o).setSizeDelta({130, 130});
-  o.addComponent<eng::Image>().setSprite("popup_panel_confirm");
-  GiftPreviewNormal& cell = o.addComponent<GiftPreviewNormal>();
-  eng::SceneObject& icon = eng::createUiObject("Icon", &o.transform());
-  eng::rectTransformOf(icon).setSizeDelta({96, 96});
-  cell.icon = icon.addComponent<eng::Image>();
-  cell.countText = pl::label(o.transform(), "Count", {0, -52}, {130, 40}, 30);
-  eng::SceneObject& mark = eng::createUiObject("Star", &o.transform());
-  eng::RectTransform& rt = eng::rectTransformOf(mark);
-  rt.setSizeDelta({44, 44});
-  rt.setAnchoredPosition({50, 50});
-  mark.addComponent<eng::Image>().setSprite("icon_star");
-  cell.starObj = mark;
-}
+constexpr eng::Vec2 kBoardSize{1000, 720};
+// The buttons stand on the panels' darker foot.
+constexpr float kButtonRow = -284;
 
 eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size) {
   eng::SceneObject& o = eng::createUiObject(name, &parent);
@@ -62,6 +48,48 @@ eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, 
   rt.setSizeDelta(size);
   rt.setAnchoredPosition(pos);
   return o;
+}
+
+eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
+  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
+  i.setSprite(sprite);
+  i.raycastTarget = false;
+  return i;
+}
+
+// A skeleton drawn in its rectangle, played on real time: the boards run
+// while the game is frozen.
+eng::SkeletonGraphic& skeleton(eng::Transform& parent, const char* name, const char* data, eng::Vec2 pos,
+                               eng::Vec2 size) {
+  eng::SceneObject& o = node(parent, name, pos, size);
+  eng::SkeletonGraphic& g = o.addComponent<eng::SkeletonGraphic>(data);
+  g.useUnscaledTime = true;
+  o.addComponent<SkeletonGraphicImage>().raycastTarget = false;
+  return g;
+}
+
+// The title ribbon across the panel's top edge with the board's name on it.
+eng::SkeletonGraphic& titleRibbon(eng::Transform& panel, const char* skeletonName, const char* key) {
+  eng::SkeletonGraphic& g = skeleton(panel, "Title", skeletonName, {0, kBoardSize.y / 2 - 30}, {760, 178});
+  pl::keyLabel(g.transform(), "Text", key, {0, 8}, {600, 80}, 54, pl::kTitleColor);
+  return g;
+}
+
+// A reward cell: its frame, the gift's picture, its count on the frame's
+// strip, the one-time badge at its corner.
+void buildRewardCell(eng::SceneObject& o) {
+  eng::rectTransformOf(o).setSizeDelta({130, 130});
+  o.addComponent<eng::Image>().setSprite("board_reward_cell");
+  GiftPreviewNormal& cell = o.addComponent<GiftPreviewNormal>();
+  cell.icon = picture(o.transform(), "Icon", "icon_star", {0, 12}, {80, 80});
+  cell.countText = pl::label(o.transform(), "Count", {0, -42}, {120, 34}, 28);
+  cell.starObj = picture(o.transform(), "Star", "board_reward_badge", {52, 52}, {48, 48}).gameObject();
+}
+
+// The dark tray the reward cells are laid out on.
+eng::SceneObject& rewardTray(eng::Transform& panel, float y) {
+  picture(panel, "RewardTray", "board_reward_tray", {0, y}, {900, 165});
+  return node(panel, "Rewards", {0, y}, {900, 150});
 }
 
 eng::Button& keyButton(eng::Transform& panel, const char* name, const char* sprite, const char* key, eng::Vec2 pos,
@@ -73,35 +101,46 @@ eng::Button& keyButton(eng::Transform& panel, const char* name, const char* spri
 }
 
 void buildDefeat(eng::SceneObject& o) {
-  constexpr eng::Vec2 size{1000, 720};
-  PopupDefeat& board = pl::root<PopupDefeat>(o, "popup_panel_settings", size);
+  PopupDefeat& board = pl::root<PopupDefeat>(o, "board_panel_defeat", kBoardSize);
   eng::Transform& panel = pl::panelOf(o);
-  pl::keyLabel(panel, "Title", "defeat", {0, size.y / 2 - 63}, {900, 84}, 56, pl::kTitleColor);
-  board.stageText = pl::label(panel, "Stage", {0, 220}, {900, 70}, 42);
-  board.tipText = pl::label(panel, "Tip", {0, 120}, {900, 110}, 34);
-  board.rewardItemParent = node(panel, "Rewards", {0, -40}, {900, 150});
+  board.titlelAnim = titleRibbon(panel, "board_title_defeat", "defeat");
+  board.stageText = pl::label(panel, "Stage", {0, 196}, {900, 64}, 42);
+  picture(panel, "TipBox", "board_tip_box", {0, 80}, {880, 117});
+  picture(panel, "TipIcon", "board_tip_icon", {-380, 84}, {80, 80});
+  board.tipText = pl::label(panel, "Tip", {40, 80}, {740, 104}, 30);
+  board.rewardItemParent = rewardTray(panel, -92);
   board.heroDatabase = HeroID::Stickman;
-  keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-320, -250}).onClick.add(&board, &PopupDefeat::Home);
-  keyButton(panel, "ButtonPlayAgain", "popup_button_green", "play_again", {0, -250})
+  constexpr eng::Vec2 button{270, 96};
+  keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-300, kButtonRow}, button)
+      .onClick.add(&board, &PopupDefeat::Home);
+  keyButton(panel, "ButtonPlayAgain", "popup_button_green", "play_again", {0, kButtonRow}, button)
       .onClick.add(&board, &PopupDefeat::PlayAgain);
-  keyButton(panel, "ButtonHero", "popup_button_blue", "view_hero", {320, -250})
+  keyButton(panel, "ButtonHero", "popup_button_blue", "view_hero", {300, kButtonRow}, button)
       .onClick.add(&board, &PopupDefeat::ViewHero);
 }
 
 void buildVictory(eng::SceneObject& o) {
-  constexpr eng::Vec2 size{1000, 720};
-  PopupVictory& board = pl::root<PopupVictory>(o, "popup_panel_settings", size);
+  PopupVictory& board = pl::root<PopupVictory>(o, "board_panel_victory", kBoardSize);
   eng::Transform& panel = pl::panelOf(o);
-  pl::keyLabel(panel, "Title", "victory", {0, size.y / 2 - 63}, {900, 84}, 56, pl::kTitleColor);
-  board.stageText = pl::label(panel, "Stage", {0, 220}, {900, 70}, 42);
+  board.titlelAnim = titleRibbon(panel, "board_title_victory", "victory");
+  // Three sockets on an arc, the middle one larger; a star pops into each.
+  eng::SceneObject& row = node(panel, "Stars", {0, 150}, {700, 220});
+  StarsDisplay& stars = row.addComponent<StarsDisplay>();
+  const eng::Vec2 places[] = {{-200, -10}, {0, 24}, {200, -10}};
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject& s = node(panel, "Star", {-160.0f + 160.0f * i, 100}, {130, 130});
-    s.addComponent<eng::Image>().setSprite("icon_star");
-    board.starObjs.push_back(s);
+    const float d = i == 1 ? 200.0f : 170.0f;
+    eng::Image& socket = picture(row.transform(), "Socket", "board_star_socket", places[i], {d, d});
+    eng::SkeletonGraphic& g = skeleton(socket.transform(), "Star", "board_star", {0, 0}, {d, d});
+    g.gameObject().addComponent<StarEvent>().skeletonGraphic = g;
+    stars.starObjs.push_back(g.gameObject());
   }
-  board.rewardItemParent = node(panel, "Rewards", {0, -60}, {900, 150});
-  keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-200, -250}).onClick.add(&board, &PopupVictory::Home);
-  eng::Button& next = keyButton(panel, "ButtonContinue", "popup_button_green", "continue", {200, -250});
+  board.starsDisplay = stars;
+  board.stageText = pl::label(panel, "Stage", {0, 14}, {900, 60}, 40);
+  board.rewardItemParent = rewardTray(panel, -110);
+  eng::Button& home = keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-200, kButtonRow});
+  home.onClick.add(&board, &PopupVictory::Home);
+  board.homeButton = eng::rectTransformOf(home.gameObject());
+  eng::Button& next = keyButton(panel, "ButtonContinue", "popup_button_green", "continue", {200, kButtonRow});
   next.onClick.add(&board, &PopupVictory::ClickContinue);
   board.BntContinue.push_back(next.gameObject());
 }
@@ -152,7 +191,8 @@ std::string waveText() { return std::to_string(GamePlay_Data::WaveCurrent()); }
 std::string GiftPreviewNormal::GiftSprite(const Gift* g) {
   if (!g) return "icon_star";
   if (!g->templates.empty()) return g->templates;
-  if (dynamic_cast<const GemGift*>(g) || dynamic_cast<const CrystalGift*>(g)) return "icon_gem";
+  if (dynamic_cast<const GemGift*>(g)) return "icon_gem";
+  if (dynamic_cast<const CrystalGift*>(g)) return "board_gift_crystal";
   if (dynamic_cast<const BadgesGift*>(g)) return "icon_shield";
   return "icon_star";
 }
@@ -177,17 +217,8 @@ void EndBoards::Install(eng::World& world) {
   HudHooks::showPauseBoard = &show<PopupSettingsGamePlay>;
 }
 
-const char* EndBoards::LevelKey(GameLevel level) {
-  switch (level) {
-    case GameLevel::normal: return "normal";
-    case GameLevel::hard: return "hard";
-    case GameLevel::veryHard: return "veryHard";
-  }
-  return "normal";
-}
-
 std::string EndBoards::StageLine() {
-  return LanguageManager::GetText(LevelKey(GameSetup::gameLevel)) + " " +
+  return GameLevelText::GetText(GameSetup::gameLevel) + " " +
          FormatText(LanguageManager::GetText("stage"), GameSetup::stageSelect()) + " ";
 }
 
@@ -198,6 +229,22 @@ void EndBoards::LoadMenu() {
     return;
   }
   loader->LoadScene(LoadingManager::kSceneMenu);
+}
+
+void EndBoards::NoticeWhenLoaded(std::string text) {
+  LoadingManager* loader = LoadingManager::Instance();
+  if (!loader || !loader->IsLoading()) {
+    NotificationManager::PushNotice(text);
+    return;
+  }
+  // Once: the callback takes itself off the list when it runs.
+  auto key = std::make_shared<eng::CallbackKey>();
+  *key = loader->ActionLoadDone.add(
+      [key, text = std::move(text)] {
+        if (LoadingManager* l = LoadingManager::Instance()) l->ActionLoadDone.remove(*key);
+        NotificationManager::PushNotice(text);
+      },
+      loader);
 }
 
 void EndBoards::ReloadBattle() {
@@ -213,6 +260,37 @@ bool EndBoards::StageHasMap(int stage) {
   return stage >= 1 && eng::assets().exists(MapCreatorData::AssetName(stage) + ".json");
 }
 
+// ---- stars
+
+void StarEvent::PlayAnimAddStar() {
+  if (eng::SkeletonGraphic* g = skeletonGraphic.get()) g->setAnimation(0, kAddStar, false);
+}
+
+void StarsDisplay::onEnable() {
+  for (auto& s : starObjs)
+    if (eng::SceneObject* o = s.get()) o->setActive(false);
+}
+
+void StarsDisplay::Action() {
+  stopRoutine(reveal_);
+  reveal_ = startRoutine(Reveal());
+}
+
+eng::Routine StarsDisplay::Reveal() {
+  starsShown = 0;
+  co_await eng::waitRealSeconds(0.5);
+  for (size_t i = 0; i < starObjs.size(); ++i) {
+    eng::SceneObject* o = starObjs[i].get();
+    const bool shown = static_cast<int>(i) < stars;
+    if (o) o->setActive(shown);
+    if (!shown) continue;
+    if (StarEvent* e = o ? o->getComponent<StarEvent>() : nullptr) e->PlayAnimAddStar();
+    ++starsShown;
+    AudioManager::PlaySoundStatic("star");
+    co_await eng::waitRealSeconds(0.4);
+  }
+}
+
 // ---- defeat
 
 void PopupDefeat::LoadData() {
@@ -223,6 +301,8 @@ void PopupDefeat::LoadData() {
   ClearGift();
   eng::world().setTimeScale(0);
   MenuReturnState::AddAction(ShowStageType::Lose);
+  // No ribbon left over from an earlier showing until the title plays.
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->state().clearTracks();
 }
 
 void PopupDefeat::OnShowComplete() {
@@ -232,6 +312,7 @@ void PopupDefeat::OnShowComplete() {
 }
 
 void PopupDefeat::Setup() {
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->setAnimation(0, BoardTitle::kAppear, false);
   if (eng::Text* t = stageText.get()) t->setText(EndBoards::StageLine());
   if (eng::Text* t = tipText.get()) t->setText(LanguageManager::GetText(FormatText("tip_defeat_{0}", tipIndex)));
   tipIndex = tipIndex >= 4 ? 1 : tipIndex + 1;
@@ -240,6 +321,7 @@ void PopupDefeat::Setup() {
 
 eng::Routine PopupDefeat::RevealGifts() {
   co_await eng::waitRealSeconds(0.34);
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->setAnimation(0, BoardTitle::kIdle, true);
   co_await eng::waitRealSeconds(0.3);
   std::shared_ptr<RewardsDefeat> rewards = ResourcesData::GetRewardsDefeats(GameSetup::stageSelect());
   if (!rewards) co_return;
@@ -289,6 +371,7 @@ void PopupVictory::LoadData() {
   MenuReturnState::AddAction(ShowStageType::Win);
   returnGifts(_gifts);
   AudioManager::PlaySoundStatic("victory");
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->state().clearTracks();
 }
 
 void PopupVictory::OnShowComplete() {
@@ -296,6 +379,7 @@ void PopupVictory::OnShowComplete() {
   GamePlay_Data* data = GamePlay_Data::Instance();
   star = data ? std::clamp(data->currentStar, 0, 3) : 0;
   const int before = data ? data->starsStoredBefore : 0;
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->setAnimation(0, BoardTitle::kAppear, false);
   std::vector<std::shared_ptr<Gift>> gifts, oneTime;
   if (auto rewards = ResourcesData::GetRewardsVictory(GameSetup::stageSelect())) {
     gifts = rewards->GetGifts(GameSetup::gameLevel, star, false);
@@ -308,37 +392,25 @@ void PopupVictory::OnShowComplete() {
   for (const auto& gift : gifts)
     if (gift) gift->Use();
   Setup(star, std::move(gifts), std::move(oneTime));
-  startRoutine(RevealStars(star));
+  if (StarsDisplay* row = starsDisplay.get()) row->Action();
   const bool offerContinue = GameSetup::stageSelect() != 2;
   for (auto& b : BntContinue)
     if (eng::SceneObject* o = b.get()) o->setActive(offerContinue);
+  if (eng::RectTransform* h = homeButton.get()) h->setAnchoredPosition({offerContinue ? -200.0f : 0.0f, kButtonRow});
 }
 
 void PopupVictory::Setup(int Star, std::vector<std::shared_ptr<Gift>> gifts,
                          std::vector<std::shared_ptr<Gift>> gift3Star) {
   star = Star;
+  if (StarsDisplay* row = starsDisplay.get()) row->stars = Star;
   if (eng::Text* t = stageText.get()) t->setText(EndBoards::StageLine());
   startRoutine(RevealGifts(std::move(gifts), std::move(gift3Star)));
-}
-
-eng::Routine PopupVictory::RevealStars(int stars) {
-  starsShown = 0;
-  for (auto& s : starObjs)
-    if (eng::SceneObject* o = s.get()) o->setActive(false);
-  co_await eng::waitRealSeconds(0.5);
-  for (size_t i = 0; i < starObjs.size(); ++i) {
-    const bool shown = static_cast<int>(i) < stars;
-    if (eng::SceneObject* o = starObjs[i].get()) o->setActive(shown);
-    if (!shown) continue;
-    ++starsShown;
-    AudioManager::PlaySoundStatic("star");
-    co_await eng::waitRealSeconds(0.4);
-  }
 }
 
 eng::Routine PopupVictory::RevealGifts(std::vector<std::shared_ptr<Gift>> gifts,
                                        std::vector<std::shared_ptr<Gift>> gift3Star) {
   co_await eng::waitRealSeconds(star * 0.5);
+  if (eng::SkeletonGraphic* g = titlelAnim.get()) g->setAnimation(0, BoardTitle::kIdle, true);
   for (const auto& gift : gifts) {
     const bool oneTime = std::find(gift3Star.begin(), gift3Star.end(), gift) != gift3Star.end();
     addCell(rewardItemParent.get(), _gifts, gift, oneTime);
@@ -350,9 +422,10 @@ void PopupVictory::ClickContinue() {
   HidePopup();
   const int next = GameSetup::stageSelect() + 1;
   if (!EndBoards::StageHasMap(next)) {
-    // No battle map past this one yet: home, with word of what is coming.
-    NotificationManager::PushNotice("Comming soon!");
+    // No battle map past this one yet: home, with word of what is coming
+    // once the menu is there to read it over.
     EndBoards::LoadMenu();
+    EndBoards::NoticeWhenLoaded("Comming soon!");
     return;
   }
   GameSetup::stageSelect(next);

@@ -9,9 +9,11 @@
 
 #include "battle/EndBattleAction.h"
 #include "data/ContentIDs.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Popup.h"
 
@@ -63,15 +65,48 @@ class EndBoards {
   static void Install(eng::World& world);
   // The difficulty's name, a blank, "Stage n" and a final blank.
   static std::string StageLine();
-  // The text key of a difficulty's name: "normal", "hard" or "veryHard".
-  static const char* LevelKey(GameLevel level);
   // Leaves a board for the menu: the menu becomes the current scene and the
   // loader runs the transition itself, so the board may hide at once.
   static void LoadMenu();
+  // Shows `text` as a notice once the scene being loaded is ready, so that
+  // it is not lost behind the transition (at once when no scene loads).
+  static void NoticeWhenLoaded(std::string text);
   // Plays the current battle scene again.
   static void ReloadBattle();
   // Whether a battle map exists for `stage` (its layout asset is packaged).
   static bool StageHasMap(int stage);
+};
+
+// The title ribbon of a board: "xuat hien" as the board opens, then "idle".
+struct BoardTitle {
+  static constexpr const char* kAppear = "xuat hien";
+  static constexpr const char* kIdle = "idle";
+};
+
+// One star of the victory board's row: pops into its socket.
+class StarEvent : public eng::Component {
+ public:
+  static constexpr const char* kAddStar = "add star";
+  eng::Handle<eng::SkeletonGraphic> skeletonGraphic;
+
+  void PlayAnimAddStar();
+};
+
+// The victory board's star row. Its stars are hidden whenever the row comes
+// on; Action() shows the first `stars` of them one by one on real time.
+class StarsDisplay : public eng::Component {
+ public:
+  std::vector<eng::Handle<eng::SceneObject>> starObjs;  // in order
+  int stars = 0;
+  // Stars shown so far by the reveal.
+  int starsShown = 0;
+
+  void onEnable() override;
+  void Action();
+
+ private:
+  eng::Routine Reveal();
+  eng::RoutineId reveal_;
 };
 
 // Closes a lost battle: stops the game time, shows the stage, a tip that
@@ -83,6 +118,7 @@ class PopupDefeat : public Popup {
  public:
   eng::Handle<eng::Text> stageText;
   eng::Handle<eng::Text> tipText;
+  eng::Handle<eng::SkeletonGraphic> titlelAnim;
   eng::Handle<eng::SceneObject> rewardItemParent;
   // The hero the hero button opens the menu's hero board on.
   HeroID heroDatabase = HeroID::none;
@@ -112,16 +148,17 @@ class PopupDefeat : public Popup {
 // to a rewarded ad and is not offered until an ad can credit it.
 class PopupVictory : public Popup {
  public:
+  eng::Handle<StarsDisplay> starsDisplay;
   eng::Handle<eng::Text> stageText;
-  std::vector<eng::Handle<eng::SceneObject>> starObjs;  // the star row, in order
   eng::Handle<eng::SceneObject> rewardItemParent;
+  eng::Handle<eng::SkeletonGraphic> titlelAnim;
   std::vector<eng::Handle<eng::SceneObject>> BntContinue;
+  // Centred when it is the only way on.
+  eng::Handle<eng::RectTransform> homeButton;
   int star = 0;
   std::function<void()> _callback;
   std::vector<eng::Handle<eng::SceneObject>> _gifts;
   std::optional<EndBattleAction> confirmAction;
-  // Stars shown so far by the reveal.
-  int starsShown = 0;
 
   void LoadData() override;
   void OnShowComplete() override;
@@ -130,6 +167,5 @@ class PopupVictory : public Popup {
   void Home();
 
  private:
-  eng::Routine RevealStars(int stars);
   eng::Routine RevealGifts(std::vector<std::shared_ptr<Gift>> gifts, std::vector<std::shared_ptr<Gift>> gift3Star);
 };

@@ -24,6 +24,7 @@
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupConfirm.h"
+#include "foundation/popups/PopupNotice.h"
 #include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
@@ -179,6 +180,15 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   PopupSettingsGamePlay* pause = shownBoard<PopupSettingsGamePlay>();
   EXPECT_EQ(world.time().timeScale, 0.0f);
   EXPECT_FALSE(pause->rows.empty()) << "the stage's enemies are listed";
+  for (auto& r : pause->rows) {
+    const auto* row = r->getComponent<CharacterInformation>();
+    ASSERT_TRUE(row);
+    for (const std::string& text : {row->nameText->text(), row->describeText->text()}) {
+      EXPECT_FALSE(text.empty());
+      EXPECT_EQ(text.find("enemy_"), std::string::npos) << "a key, not a text: " << text;
+      EXPECT_EQ(text.find("Have no key"), std::string::npos) << text;
+    }
+  }
   ASSERT_TRUE(mouse.click(pause->gameObject(), "ButtonQuit"));
   ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupConfirm>() != nullptr; }, 40, kDt));
   ASSERT_TRUE(mouse.click(shownBoard<PopupConfirm>()->gameObject(), "ButtonConfirm"));
@@ -186,6 +196,41 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(GameDatas::Gem(), before3.gem);
   EXPECT_EQ(GameDatas::StageCurrent(), 5);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// The last stage with a battle map won: Continue leads to the menu, and the
+// word that more is coming is still there to read once the menu has loaded.
+TEST(BoardsPlay, ContinueAfterTheLastMapShowsTheComingSoonNoticeOverTheMenu) {
+  testing_support::LogCapture log;
+  eng::World world;
+  eng::Renderer& renderer = world.service<eng::Renderer>();
+  ASSERT_TRUE(renderer.open(world, true, 1280, 720));
+  renderer.setDrawing(false);
+  world.prefs().setInt("fistPlay", 1);
+  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  ASSERT_TRUE(lm);
+  lm->TapToContinue();
+  Mouse mouse{world};
+
+  int last = 1;
+  while (EndBoards::StageHasMap(last + 1)) ++last;
+  game_boot::launchBattle(*lm, last);
+  ASSERT_TRUE(battleReady(world, *lm));
+  ASSERT_TRUE(winBattle(world));
+  PopupVictory* victory = shownBoard<PopupVictory>();
+  ASSERT_TRUE(victory);
+  game_boot::run(world, [] { return false; }, 40, kDt);
+  ASSERT_TRUE(mouse.click(victory->gameObject(), "ButtonContinue"));
+  auto notice = [] {
+    PopupManager* m = PopupManager::Instance();
+    auto* n = m ? dynamic_cast<PopupNotice*>(m->FindInstance(typeid(PopupNotice))) : nullptr;
+    return n && n->gameObject().activeInHierarchy() && n->desText == "Comming soon!" ? n : nullptr;
+  };
+  ASSERT_TRUE(game_boot::run(world, [&] { return activeScene(world) == 1 && !lm->IsLoading(); }, 400, kDt));
+  EXPECT_EQ(GameSetup::stageSelect(), last) << "no stage past the last map is selected";
+  game_boot::run(world, [] { return false; }, 20, kDt);
+  EXPECT_TRUE(notice()) << "the notice is on screen over the menu";
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 

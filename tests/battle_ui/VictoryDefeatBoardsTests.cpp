@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/GamePlay_Data.h"
+#include "battle/GamePlay_SpawnEnemies.h"
 #include "battle_ui/EndBoards.h"
 #include "battle_ui/boards/PopupSettingsGamePlay.h"
 #include "battle_ui/hud/HudHooks.h"
+#include "data/EnemyDatabase.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
+#include "data/Gift.h"
+#include "data/VardelCloudSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/FoundationServices.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LoadingManager.h"
@@ -109,7 +116,7 @@ TEST_F(BoardsTest, WinCreditsItsGiftsOnceAndTheOneTimeGiftsOnlyOnTheFirstThreeSt
     for (auto& cell : v._gifts)
       if (auto* p = cell->getComponent<GiftPreviewNormal>(); p && p->starObj->activeSelf()) ++marked;
     EXPECT_EQ(marked, c.marked);
-    EXPECT_EQ(v.starsShown, c.star);
+    EXPECT_EQ(v.starsDisplay->starsShown, c.star);
     seconds(2);
     EXPECT_EQ(GameDatas::Gem() - gem, c.gem) << "credited once";
     v.HidePopup();
@@ -131,7 +138,7 @@ TEST_F(BoardsTest, VictoryRevealsStarsAndThenCellsOnRealTime) {
     seconds(0.1);
     EXPECT_GT(cellsShown(v._gifts), 0) << star << " stars: cells after " << star * 0.5 << " s";
     seconds(1.5);
-    EXPECT_EQ(v.starsShown, star);
+    EXPECT_EQ(v.starsDisplay->starsShown, star);
     v.HidePopup();
     seconds(1);
   }
@@ -168,12 +175,18 @@ TEST_F(BoardsTest, ContinueGoesOnHomeOrToTheNoticeAfterTheLastMap) {
     else v.Home();
     EXPECT_EQ(loader._currentSceneIndex, c.scene);
     EXPECT_EQ(GameSetup::stageSelect(), c.stageAfter);
-    if (c.stage == 10) {
+    auto noticeShown = [&] {
       auto* notice = board<PopupNotice>();
-      ASSERT_NE(notice, nullptr);
-      EXPECT_EQ(notice->desText, "Comming soon!");
-    }
+      return notice && notice->gameObject().activeInHierarchy() && notice->desText == "Comming soon!";
+    };
+    EXPECT_FALSE(noticeShown()) << "not lost behind the transition";
     ASSERT_TRUE(world.stepUntil([&] { return !loader.IsLoading(); }, 1000));
+    // The word of what is coming is read over the menu, once it is there.
+    EXPECT_EQ(noticeShown(), c.stage == 10);
+    if (c.stage == 10) {
+      EXPECT_EQ(world.scenes().activeScene().buildIndex, 1);
+      board<PopupNotice>()->Close();
+    }
     if (world.scenes().activeScene().buildIndex != 2) {
       world.scenes().loadScene(2);
       world.step();
@@ -205,8 +218,90 @@ TEST_F(BoardsTest, DifficultyNamesInEveryLanguage) {
                             "notice_comfirm_quit", "tip_defeat_1", "tip_defeat_4", "sound", "music", "back"})
       EXPECT_EQ(language::LanguageManager::GetText(key, lang).find("Have no key"), std::string::npos)
           << key << " in " << lang << ": " << language::LanguageManager::GetText(key, lang);
-  GameSetup::gameLevel = GameLevel::veryHard;
-  EXPECT_EQ(EndBoards::StageLine(), "Very hard Stage 3 ");
+  // One name per difficulty wherever it is shown.
+  const struct {
+    GameLevel level;
+    const char* line;
+  } lines[] = {{GameLevel::normal, "Normal Stage 3 "}, {GameLevel::hard, "Hard Stage 3 "},
+               {GameLevel::veryHard, "Very hard Stage 3 "}};
+  for (const auto& l : lines) {
+    GameSetup::gameLevel = l.level;
+    EXPECT_EQ(EndBoards::StageLine(), l.line);
+    EXPECT_EQ(EndBoards::StageLine(), GameLevelText::GetText(l.level) + " Stage 3 ");
+  }
+}
+
+TEST_F(BoardsTest, EveryEnemyTheShippedWavesSendHasANameAndADescriptionInEveryLanguage) {
+  std::set<EnemyID> sent;
+  int assets = 0;
+  for (int stage = 1; stage <= 100; ++stage)
+    for (const std::string& name :
+         {DataSpawnEnemy::NormalAssetName(stage), DataSpawnEnemy::TournamentAssetName(stage)}) {
+      if (!foundationAssets().exists(name + ".json")) continue;
+      std::shared_ptr<DataSpawnEnemy> waves = DataSpawnEnemy::LoadPackaged(name);
+      ASSERT_NE(waves, nullptr) << name;
+      ++assets;
+      for (const auto& w : waves->listEnemyIDs) sent.insert(w.enemyIDs.begin(), w.enemyIDs.end());
+      for (const auto& w : waves->waves)
+        for (const auto& g : w.groups) sent.insert(g.enemyID);
+    }
+  EXPECT_GE(assets, 30);
+  EXPECT_GE(sent.size(), 80u);
+  for (EnemyID id : sent)
+    EXPECT_NE(VardelCloudSetting::Instance().GetEnemiesData(id), nullptr) << ExtensionMethods::ToStringCached(id);
+  // Every record, also those that only come out of a splitter.
+  const auto& records = VardelCloudSetting::Instance().EnemiesCloud;
+  ASSERT_GE(records.size(), sent.size());
+  for (const auto& e : records) {
+    ASSERT_NE(e, nullptr);
+    // The pause board's key (the record's name) and the information
+    // record's (its description suffix) lead to the same text.
+    for (const std::string& key : {e->VisualName, "des_" + e->name, "des_" + e->Describe})
+      for (const char* lang : {"English", "French"}) {
+        const std::string text = language::LanguageManager::GetText(key, lang);
+        EXPECT_TRUE(!text.empty() && text != key && text.find("Have no key") == std::string::npos)
+            << e->name << ": " << key << " in " << lang << " reads \"" << text << "\"";
+      }
+  }
+}
+
+TEST_F(BoardsTest, PauseRowsShowTheEnemiesNamesAndDescriptionsInThePlayersLanguage) {
+  auto& spawner = world.createObject("Spawner").addComponent<GamePlay_SpawnEnemies>();
+  spawner.dataSpawn = DataSpawnEnemy::LoadPackaged(DataSpawnEnemy::NormalAssetName(3));
+  ASSERT_NE(spawner.dataSpawn, nullptr);
+  world.step();
+  // Stage 3 sends enemies 2, 3, 4, then 7, 8, 6: each once, in that order.
+  const struct {
+    const char* lang;
+    const char* first;
+    const char* firstDescribe;
+  } cases[] = {{"English", "Goblin Brute", "Thick armour: physical hits do it less harm."},
+               {"French", "Brute gobeline", "Armure épaisse : les coups physiques le blessent moins."}};
+  std::vector<eng::Handle<eng::SceneObject>> before;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    language::LanguageManager::language(c.lang);
+    for (int open = 0; open < 2; ++open) {
+      HudHooks::showPauseBoard({});
+      auto* p = board<PopupSettingsGamePlay>();
+      ASSERT_NE(p, nullptr);
+      seconds(0.5);
+      ASSERT_EQ(p->rows.size(), 6u);
+      if (open == 1) EXPECT_EQ(p->rows, before) << "opened again in the same stage: the same rows";
+      else EXPECT_NE(p->rows, before) << "the rows are written again in the new language";
+      before = p->rows;
+      auto* first = p->rows[0]->getComponent<CharacterInformation>();
+      EXPECT_EQ(first->nameText->text(), c.first);
+      EXPECT_EQ(first->describeText->text(), c.firstDescribe);
+      for (auto& r : p->rows) {
+        auto* row = r->getComponent<CharacterInformation>();
+        EXPECT_EQ(row->nameText->text().find("enemy_name_"), std::string::npos) << row->nameText->text();
+        EXPECT_EQ(row->describeText->text().find("Have no key"), std::string::npos) << row->describeText->text();
+      }
+      p->Resume();
+      seconds(0.5);
+    }
+  }
 }
 
 TEST_F(BoardsTest, PauseSavesTheTimeScaleAndRestoresItAZeroBecomingOne) {
@@ -250,6 +345,15 @@ TEST_F(BoardsTest, AConfirmedReplayReloadsOnlyOnceThePauseBoardHasHidden) {
   EXPECT_FALSE(p->gameObject().activeSelf());
   EXPECT_TRUE(loader.IsLoading()) << "the reload follows the hide";
   EXPECT_EQ(world.time().timeScale, 1.0f);
+}
+
+TEST_F(BoardsTest, RewardCellsTellTheCurrenciesApart) {
+  const GemGift gem;
+  const CrystalGift crystal;
+  const BadgesGift badges;
+  const std::set<std::string> pictures = {GiftPreviewNormal::GiftSprite(&gem), GiftPreviewNormal::GiftSprite(&crystal),
+                                          GiftPreviewNormal::GiftSprite(&badges)};
+  EXPECT_EQ(pictures.size(), 3u);
 }
 
 TEST_F(BoardsTest, PauseRowsWriteTwoDecimals) {

@@ -37,23 +37,37 @@ namespace {
 
 constexpr const char* kRowTemplate = "PauseEnemyRow";
 constexpr float kRowHeight = 120;
+constexpr eng::Vec2 kListSize{1040, 440};
+// The four number columns of a row, and the icons over them.
+constexpr float kColumns[] = {80, 200, 320, 440};
+constexpr const char* kColumnIcons[] = {"board_stat_damage", "board_stat_speed", "board_stat_range", "board_stat_hp"};
 
+eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
+  eng::SceneObject& o = eng::createUiObject(name, &parent);
+  eng::RectTransform& rt = eng::rectTransformOf(o);
+  rt.setSizeDelta(size);
+  rt.setAnchoredPosition(pos);
+  eng::Image& i = o.addComponent<eng::Image>();
+  i.setSprite(sprite);
+  i.raycastTarget = false;
+  return i;
+}
+
+// A row: the enemy's portrait in its socket, its name over its description,
+// then damage, speed, range and hit points under the list's column icons.
 void buildRow(eng::SceneObject& o) {
-  eng::rectTransformOf(o).setSizeDelta({1000, kRowHeight - 8});
-  o.addComponent<eng::Image>().setSprite("popup_panel_notice");
+  eng::rectTransformOf(o).setSizeDelta({kListSize.x, kRowHeight - 8});
+  o.addComponent<eng::Image>().setSprite("board_enemy_row");
   CharacterInformation& row = o.addComponent<CharacterInformation>();
-  eng::SceneObject& avatar = eng::createUiObject("Avatar", &o.transform());
-  eng::RectTransform& art = eng::rectTransformOf(avatar);
-  art.setSizeDelta({96, 96});
-  art.setAnchoredPosition({-440, 0});
-  row.avatar = avatar.addComponent<eng::Image>();
   eng::Transform& t = o.transform();
-  row.nameText = pl::label(t, "Name", {-230, 28}, {300, 44}, 32, pl::kTitleColor, eng::TextAnchor::MiddleLeft);
-  row.describeText = pl::label(t, "Describe", {-230, -22}, {300, 50}, 22, pl::kTextColor, eng::TextAnchor::MiddleLeft);
-  row.damageText = pl::label(t, "Damage", {110, 0}, {110, 44}, 28);
-  row.speedAttackText = pl::label(t, "Speed", {230, 0}, {110, 44}, 28);
-  row.rangeText = pl::label(t, "Range", {340, 0}, {110, 44}, 28);
-  row.hpText = pl::label(t, "Hp", {440, 0}, {110, 44}, 28);
+  row.avatar = picture(t, "Avatar", "hud_enemy", {-464, 0}, {88, 88});
+  picture(t, "AvatarFrame", "board_avatar_frame", {-464, 0}, {104, 104});
+  row.nameText = pl::label(t, "Name", {-176, 28}, {440, 40}, 30, pl::kTitleColor, eng::TextAnchor::MiddleLeft);
+  row.describeText = pl::label(t, "Describe", {-176, -20}, {440, 60}, 23, pl::kTextColor, eng::TextAnchor::MiddleLeft);
+  row.damageText = pl::label(t, "Damage", {kColumns[0], 0}, {110, 44}, 28);
+  row.speedAttackText = pl::label(t, "Speed", {kColumns[1], 0}, {110, 44}, 28);
+  row.rangeText = pl::label(t, "Range", {kColumns[2], 0}, {110, 44}, 28);
+  row.hpText = pl::label(t, "Hp", {kColumns[3], 0}, {110, 44}, 28);
 }
 
 eng::Button& keyButton(eng::Transform& panel, const char* name, const char* sprite, const char* key, eng::Vec2 pos) {
@@ -65,39 +79,46 @@ eng::Button& keyButton(eng::Transform& panel, const char* name, const char* spri
 
 void build(eng::SceneObject& root) {
   constexpr eng::Vec2 size{1200, 900};
-  PopupSettingsGamePlay& board = pl::root<PopupSettingsGamePlay>(root, "popup_panel_settings", size);
+  PopupSettingsGamePlay& board = pl::root<PopupSettingsGamePlay>(root, "board_panel_pause", size);
   eng::Transform& panel = pl::panelOf(root);
-  board.titleText = pl::label(panel, "Title", {0, size.y / 2 - 63}, {1100, 84}, 50, pl::kTitleColor);
+  eng::Image& ribbon = picture(panel, "Ribbon", "board_ribbon_pause", {0, size.y / 2 - 24}, {700, 163});
+  board.titleText = pl::label(ribbon.transform(), "Title", {0, 8}, {560, 76}, 50, pl::kTitleColor);
 
-  pl::keyLabel(panel, "SoundName", "sound", {-420, 300}, {200, 60}, 36);
-  eng::Slider& sound = pl::slider(panel, "SliderSound", {-130, 300}, {300, 28});
+  // Each slider shows its percentage on its right.
+  pl::keyLabel(panel, "SoundName", "sound", {-470, 296}, {150, 60}, 34);
+  eng::Slider& sound = pl::slider(panel, "SliderSound", {-270, 296}, {220, 28});
   sound.gameObject().addComponent<SoundVolumeCatcher>();
   board.soundSlider = sound;
-  pl::keyLabel(panel, "MusicName", "music", {140, 300}, {200, 60}, 36);
-  eng::Slider& music = pl::slider(panel, "SliderMusic", {420, 300}, {300, 28});
+  pl::keyLabel(panel, "MusicName", "music", {110, 296}, {150, 60}, 34);
+  eng::Slider& music = pl::slider(panel, "SliderMusic", {305, 296}, {220, 28});
   music.gameObject().addComponent<MusicVolumeCatcher>();
   board.musicSlider = music;
 
-  // The enemy list: a viewport with the rows stacked from its top.
+  // The enemy list in its frame: the column icons, then a viewport with the
+  // rows stacked from its top.
+  constexpr float listY = -22;
+  picture(panel, "ListFrame", "board_list_frame", {0, listY + 8}, {1100, 513});
+  for (int i = 0; i < 4; ++i) picture(panel, "Column", kColumnIcons[i], {kColumns[i], listY + 230}, {44, 44});
   eng::SceneObject& view = eng::createUiObject("EnemyList", &panel);
   eng::RectTransform& vrt = eng::rectTransformOf(view);
-  vrt.setSizeDelta({1040, 480});
-  vrt.setAnchoredPosition({0, 0});
+  vrt.setSizeDelta(kListSize);
+  vrt.setAnchoredPosition({0, listY - 20});
   view.addComponent<eng::RectMask2D>();
   eng::SceneObject& content = eng::createUiObject("Content", &view.transform());
   eng::RectTransform& crt = eng::rectTransformOf(content);
-  crt.setSizeDelta({1040, 480});
+  crt.setSizeDelta(kListSize);
   eng::ScrollRect& scroll = view.addComponent<eng::ScrollRect>();
   scroll.content = crt;
   scroll.horizontal = false;
   board.scrollRect = scroll;
   board.enemyInforPanel = content;
 
-  keyButton(panel, "ButtonPlayAgain", "popup_button_blue", "play_again", {-340, -340})
+  constexpr float buttons = -362;
+  keyButton(panel, "ButtonPlayAgain", "popup_button_blue", "play_again", {-340, buttons})
       .onClick.add(&board, &PopupSettingsGamePlay::PlayAgain);
-  keyButton(panel, "ButtonResume", "popup_button_green", "back", {0, -340})
+  keyButton(panel, "ButtonResume", "popup_button_green", "back", {0, buttons})
       .onClick.add(&board, &PopupSettingsGamePlay::Resume);
-  keyButton(panel, "ButtonQuit", "popup_button_red", "quit", {340, -340})
+  keyButton(panel, "ButtonQuit", "popup_button_red", "quit", {340, buttons})
       .onClick.add(&board, &PopupSettingsGamePlay::Quit);
 }
 
@@ -135,11 +156,16 @@ void PopupSettingsGamePlay::LoadData() {
 }
 
 void PopupSettingsGamePlay::ShowEnemyInfor(std::shared_ptr<EnemyCloudData> enemy) {
-  if (_currentStage == GameSetup::stageSelect()) return;  // built for this stage already
-  _currentStage = GameSetup::stageSelect();
-  ClearHolder();
   GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
-  _dataSpawn = spawner ? spawner->dataSpawn : nullptr;
+  std::shared_ptr<DataSpawnEnemy> waves = spawner ? spawner->dataSpawn : nullptr;
+  const std::string language = LanguageManager::language();
+  // Built once per stage; a stage played with other waves (another mode) or
+  // after a change of language is built again.
+  if (_currentStage == GameSetup::stageSelect() && waves == _dataSpawn && language == _currentLanguage) return;
+  _currentStage = GameSetup::stageSelect();
+  _currentLanguage = language;
+  ClearHolder();
+  _dataSpawn = std::move(waves);
   if (!_dataSpawn) return;  // no waves: an empty list
   std::vector<EnemyID> ids;
   for (const auto& wave : _dataSpawn->listEnemyIDs)
@@ -163,7 +189,7 @@ void PopupSettingsGamePlay::ShowEnemyInfor(std::shared_ptr<EnemyCloudData> enemy
     rt->setAnchorMax({0.5f, 1});
     rt->setAnchoredPosition({0, y});
     if (auto* row = rt->gameObject().getComponent<CharacterInformation>())
-      row->Setup(data->Icon, data->VisualName, data->name, data->NormalAttacks.empty() ? 0 : data->NormalAttacks[0],
+      row->Setup(data->Icon, LanguageManager::GetText(data->VisualName), data->name, data->GetNormalDamage(),
                  data->speedMove, data->range, data->maxHp);
     if (enemy && enemy->name == data->name) {
       scrollTo = static_cast<int>(rows.size());
@@ -173,13 +199,15 @@ void PopupSettingsGamePlay::ShowEnemyInfor(std::shared_ptr<EnemyCloudData> enemy
     rows.push_back(rt->gameObject());
   }
   eng::RectTransform& content = eng::rectTransformOf(*panel);
-  content.setSizeDelta({content.sizeDelta().x, std::max(480.0f, kRowHeight * static_cast<float>(rows.size()))});
-  if (eng::ScrollRect* s = scrollRect.get()) {
-    // The row's place among the rows, top at 1.
-    const float n = static_cast<float>(rows.size());
-    const float v = scrollTo < 0 || n <= 1 ? 1.0f : 1.0f - static_cast<float>(scrollTo) / (n - 1);
-    s->setNormalizedPosition({0, v});
-  }
+  const float height = std::max(kListSize.y, kRowHeight * static_cast<float>(rows.size()));
+  content.setSizeDelta({content.sizeDelta().x, height});
+  // The row's place among the rows, top at 1. Set on the content itself, in
+  // the list's own units: the board is still scaling in as it opens, so
+  // measuring it on screen now would misplace the list.
+  const float n = static_cast<float>(rows.size());
+  const float v = scrollTo < 0 || n <= 1 ? 1.0f : 1.0f - static_cast<float>(scrollTo) / (n - 1);
+  content.setAnchoredPosition({0, (height - kListSize.y) * (0.5f - v)});
+  if (eng::ScrollRect* s = scrollRect.get()) s->stopMovement();
 }
 
 void PopupSettingsGamePlay::ClearHolder() {
@@ -191,7 +219,8 @@ void PopupSettingsGamePlay::OnShowComplete() {
   Popup::OnShowComplete();
   curentTimeScale = eng::world().time().timeScale;
   eng::world().setTimeScale(0);
-  if (eng::Text* t = titleText.get()) t->setText(FormatText(LanguageManager::GetText("stage"), GameSetup::stageSelect()));
+  if (eng::Text* t = titleText.get())
+    t->setText(FormatText(LanguageManager::GetText("stage"), GameSetup::stageSelect()));
 }
 
 void PopupSettingsGamePlay::OnHideComplete() {

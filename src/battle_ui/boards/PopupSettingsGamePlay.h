@@ -53,6 +53,8 @@ class PopupSettingsGamePlay : public BoardSettingsBase {
   eng::Handle<eng::SceneObject> enemyInforPanel;
   std::vector<eng::Handle<eng::SceneObject>> rows;
   std::shared_ptr<DataSpawnEnemy> _dataSpawn;
+  // The language the rows were written in.
+  std::string _currentLanguage;
 
   static void Register(eng::World& world);
 
