@@ -116,7 +116,7 @@ SkillActiveController* skillOf(BaseObject& hero) {
   return dynamic_cast<Setup_Hero&>(*hero.SetupData).skillActive.get();
 }
 
-// The enemy alive furthest from the map's edges, for the skill to strike.
+// An enemy alive well inside the screen, for the skill to strike.
 BaseObject* enemyOnTheRoad(eng::World& world) {
   for (HeathObject* h : world.findObjectsOfType<HeathObject>()) {
     BaseObject* unit = h->BaseObject.get();
@@ -244,9 +244,8 @@ TEST(HeroesPlay, TwoHeroesWalkInAreMovedCastTheirSkillDieAndComeBack) {
   // The charge reloads and comes back with the flash.
   const float reload = skillOf(nonja)->TotalRateReloadSkill();
   ASSERT_GT(reload, 0);
-  bool flashed = false;
   for (int i = 0; i < (reload + 3) / kDt && nonjaCharges.count() < 2; ++i) hand.frame();
-  flashed = nonjaCharges.loadedObj->activeSelf();
+  const bool flashed = nonjaCharges.loadedObj->activeSelf();
   EXPECT_EQ(nonjaCharges.count(), 2);
   EXPECT_EQ(skillOf(nonja)->CurrentStack(), 2);
   EXPECT_TRUE(flashed);
