@@ -61,7 +61,10 @@ void GameMenuPopup::ThankYouStep() {
 
 eng::Routine GameMenuPopup::ThankYouTicker() {
   const DateTime due = GameDatas::timeThankYou();
-  while (DateTime::now() < due) co_await eng::waitRealSeconds(1);
+  // Waits until the gift is due (strictly later), not merely until its time:
+  // at the very tick of its time the step would find it not due and start
+  // the ticker again, over and over within the frame.
+  while (!(DateTime::now() > due)) co_await eng::waitRealSeconds(1);
   ticker_ = {};
   ThankYouStep();
 }

@@ -86,6 +86,18 @@ TEST_F(OnLoadTest, ThankYouTickerShowsTheGiftOnceItFallsDue) {
   EXPECT_TRUE(isShown<PopupThankYou>());
 }
 
+// Arriving at the very tick the gift falls due: not due yet (it must be
+// later), so the ticker waits its second and shows it then.
+TEST_F(OnLoadTest, ThankYouAtItsExactTimeComesOneTickLater) {
+  bootMenu();
+  GameDatas::timeThankYou(DateTime::now());
+  onLoad().OnLoadDone();
+  EXPECT_FALSE(isShown<PopupThankYou>());
+  advanceClock(1);
+  run(1.1);
+  EXPECT_TRUE(isShown<PopupThankYou>());
+}
+
 TEST_F(OnLoadTest, ThankYouTickerRestartsOnEachArrivalAndStopsWithTheMenu) {
   bootMenu();
   GameDatas::timeThankYou(DateTime::now().addSeconds(60));
