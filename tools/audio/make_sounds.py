@@ -197,6 +197,12 @@ def main():
         # A tower slot put out of action: ice closing over it.
         "enemy_disable": mix(noise(0.5, 0.3, 4, seed=61), tone(2200, 0.5, 0.1, "triangle", slide=-1600),
                              tone(300, 0.5, 0.25, "sine", slide=-150)),
+        # World map: a star filling in, a world card coming to the middle, a stage opening.
+        "star_fill": concat(tone(note("E6"), 0.05, 0.4, "sine"), mix(tone(note("B6"), 0.25, 0.4, "sine"),
+                                                                     tone(note("E7"), 0.25, 0.12, "sine"))),
+        "world_pop": mix(tone(520, 0.09, 0.5, "triangle", attack=0.002, slide=3000), noise(0.04, 0.15, 60, seed=31)),
+        "stage_open": concat(*(tone(note(n), 0.07, 0.4, "sine", release=0.03) for n in ("C5", "E5", "G5")),
+                             mix(tone(note("C6"), 0.45, 0.4, "sine"), tone(note("G6"), 0.45, 0.12, "sine"))),
         "music_menu": music_menu(),
         "music_battle": music_battle(),
         "music_victory": music_victory(),

@@ -464,6 +464,12 @@ TEST_F(WorldMapTest, TheCameraZoomsBackOutAndTheMenuMusicPlaysWhenTheMenuIsReady
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->clip(), audio.FindPack("music_menu")->audioClip);
   EXPECT_TRUE(music->isPlaying());
+  // The map's sounds are in the shipped packs.
+  for (const char* key : {"star", "equipment_pop_3", "stage_target_apear"}) {
+    const AudioPackClip* pack = audio.FindPack(key);
+    ASSERT_NE(pack, nullptr) << key;
+    EXPECT_GT(pack->audioClip->length(), 0) << key;
+  }
 
   // Once a scene: a later signal does not zoom again.
   loader->ActionLoadDone.invoke();
