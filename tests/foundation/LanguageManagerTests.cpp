@@ -139,7 +139,7 @@ TEST_F(LanguageTest, TheShippedTablesAreCompleteInEveryLanguage) {
     for (const auto& [k, t] : texts) keys.insert(k);
   for (const char* k : {"version", "day", "feedback", "languageName", "notice", "confirm", "continue",
                         "notice_notEnoughGem", "notice_notEnoughCrystal", "notice_confirmWatchAds", "wave", "normal",
-                        "hell", "nightmare"})
+                        "hard", "veryHard"})
     EXPECT_TRUE(keys.count(k)) << k;
   for (const auto& [lang, texts] : dict) {
     for (const auto& k : keys) {
