@@ -27,6 +27,7 @@
 #include "foundation/popups/PopupNotice.h"
 #include "app/GameBoot.h"
 #include "support/LogCapture.h"
+#include "support/MouseClicks.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -35,35 +36,7 @@ namespace {
 
 constexpr double kDt = 0.05;
 
-struct Mouse {
-  eng::World& world;
-  void frame(const std::function<void()>& inject = {}) {
-    eng::input().beginFrame();
-    if (inject) inject();
-    world.step(kDt);
-  }
-  void click(eng::Vec2 p) {
-    eng::Input& in = eng::input();
-    frame([&] {
-      in.injectMouseMove(p);
-      in.injectMouseButton(eng::MouseButton::Left, true, p);
-    });
-    frame([&] { in.injectMouseButton(eng::MouseButton::Left, false, p); });
-    frame();
-  }
-  // The button named `name` under `root`, clicked at its centre.
-  bool click(eng::SceneObject& root, const std::string& name) {
-    std::vector<eng::Button*> buttons;
-    root.getComponentsInChildren(buttons);
-    for (eng::Button* b : buttons)
-      if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) {
-        const eng::Rect box = eng::rectTransformOf(b->gameObject()).worldRect();
-        click({box.x + box.width / 2, box.y + box.height / 2});
-        return true;
-      }
-    return false;
-  }
-};
+using test_support::Mouse;
 
 template <class T>
 T* shownBoard() {

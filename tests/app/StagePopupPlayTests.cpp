@@ -25,43 +25,13 @@
 #include "menu/stage/PopupSelectStage.h"
 #include "services/AdManager.h"
 #include "support/LogCapture.h"
+#include "support/MouseClicks.h"
 
 namespace {
 
 constexpr double kDt = 0.05;
 
-struct Mouse {
-  eng::World& world;
-  void frame(const std::function<void()>& inject = {}) {
-    eng::input().beginFrame();
-    if (inject) inject();
-    world.step(kDt);
-  }
-  void click(eng::Vec2 p) {
-    eng::Input& in = eng::input();
-    frame([&] {
-      in.injectMouseMove(p);
-      in.injectMouseButton(eng::MouseButton::Left, true, p);
-    });
-    frame([&] { in.injectMouseButton(eng::MouseButton::Left, false, p); });
-    frame();
-  }
-  // The shown button named `name` among `buttons`, clicked at its centre.
-  bool click(const std::vector<eng::Button*>& buttons, const std::string& name) {
-    for (eng::Button* b : buttons)
-      if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) {
-        const eng::Rect box = eng::rectTransformOf(b->gameObject()).worldRect();
-        click({box.x + box.width / 2, box.y + box.height / 2});
-        return true;
-      }
-    return false;
-  }
-  bool click(eng::SceneObject& root, const std::string& name) {
-    std::vector<eng::Button*> buttons;
-    root.getComponentsInChildren(buttons);
-    return click(buttons, name);
-  }
-};
+using test_support::Mouse;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
 
