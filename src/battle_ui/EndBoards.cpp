@@ -32,6 +32,8 @@
 #include "services/Analytics.h"
 
 namespace pl = popup_layout;
+using pl::node;
+using pl::picture;
 using language::LanguageManager;
 
 namespace {
@@ -42,20 +44,7 @@ constexpr eng::Vec2 kBoardSize{1000, 720};
 // The buttons stand on the panels' darker foot.
 constexpr float kButtonRow = -284;
 
-eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size) {
-  eng::SceneObject& o = eng::createUiObject(name, &parent);
-  eng::RectTransform& rt = eng::rectTransformOf(o);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(pos);
-  return o;
-}
 
-eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
-  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
-  i.setSprite(sprite);
-  i.raycastTarget = false;
-  return i;
-}
 
 // A skeleton drawn in its rectangle, played on real time: the boards run
 // while the game is frozen.

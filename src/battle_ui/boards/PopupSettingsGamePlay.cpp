@@ -31,6 +31,7 @@
 #include "units/Setup_Data.h"
 
 namespace pl = popup_layout;
+using pl::picture;
 using language::LanguageManager;
 
 namespace {
@@ -42,16 +43,6 @@ constexpr eng::Vec2 kListSize{1040, 440};
 constexpr float kColumns[] = {80, 200, 320, 440};
 constexpr const char* kColumnIcons[] = {"board_stat_damage", "board_stat_speed", "board_stat_range", "board_stat_hp"};
 
-eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
-  eng::SceneObject& o = eng::createUiObject(name, &parent);
-  eng::RectTransform& rt = eng::rectTransformOf(o);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(pos);
-  eng::Image& i = o.addComponent<eng::Image>();
-  i.setSprite(sprite);
-  i.raycastTarget = false;
-  return i;
-}
 
 // A row: the enemy's portrait in its socket, its name over its description,
 // then damage, speed, range and hit points under the list's column icons.

@@ -10,13 +10,24 @@ eng::Transform& panelOf(eng::SceneObject& root) {
   return panel ? *panel : root.transform();
 }
 
-eng::Text& label(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize,
-                 eng::Color color, eng::TextAnchor align) {
+eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size) {
   eng::SceneObject& o = eng::createUiObject(name, &parent);
   eng::RectTransform& rt = eng::rectTransformOf(o);
   rt.setSizeDelta(size);
   rt.setAnchoredPosition(pos);
-  eng::Text& t = o.addComponent<eng::Text>();
+  return o;
+}
+
+eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
+  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
+  i.setSprite(sprite);
+  i.raycastTarget = false;
+  return i;
+}
+
+eng::Text& label(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize,
+                 eng::Color color, eng::TextAnchor align) {
+  eng::Text& t = node(parent, name, pos, size).addComponent<eng::Text>();
   t.setFontSize(fontSize);
   t.setAlignment(align);
   t.color = color;

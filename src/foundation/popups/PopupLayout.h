@@ -38,6 +38,11 @@ P& root(eng::SceneObject& o, const char* panelSprite, eng::Vec2 panelSize) {
 // The panel object of a root made by root().
 eng::Transform& panelOf(eng::SceneObject& root);
 
+// An empty UI object of `size` centred at `pos` (from the parent's centre).
+eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size);
+// A picture placed like node() that lets taps through to what lies under it.
+eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size);
+
 // A label centred at `pos` (from the parent's centre).
 eng::Text& label(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize,
                  eng::Color color = kTextColor, eng::TextAnchor align = eng::TextAnchor::MiddleCenter);

@@ -28,6 +28,8 @@
 #include "menu/stage/PopupSelectStage.h"
 
 namespace pl = popup_layout;
+using pl::node;
+using pl::picture;
 
 namespace {
 
@@ -47,21 +49,7 @@ constexpr eng::Color menu_rgb(unsigned rgb) {
   return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1};
 }
 
-eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size) {
-  eng::SceneObject& o = eng::createUiObject(name, &parent);
-  eng::RectTransform& rt = eng::rectTransformOf(o);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(pos);
-  return o;
-}
 
-// A picture that lets taps through to what lies under it.
-eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size) {
-  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
-  i.setSprite(sprite);
-  i.raycastTarget = false;
-  return i;
-}
 
 // A tappable plate: its picture is the button's graphic.
 eng::Button& plateButton(eng::SceneObject& o, const char* sprite) {
