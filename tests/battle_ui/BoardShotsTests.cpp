@@ -41,17 +41,15 @@
 #include "foundation/PopupManager.h"
 #include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
+#include "support/Readability.h"
 #include "units/UnitHooks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-float luminance(eng::Color c) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+using test_support::contrast;
+using test_support::luminance;
 
 // Whether `box` lies inside the rectangle of the list that clips `t`, if any.
 bool shownThrough(const eng::Text& t, const eng::Rect& box) {
@@ -153,15 +151,7 @@ class BoardShotsTest : public ::testing::Test {
         EXPECT_LE(t->preferredWidth() * k, box.width + 1) << where << ": \"" << t->text() << "\" runs past its box";
       }
       EXPECT_LE(t->preferredHeight() * k, box.height + 1) << where << ": \"" << t->text() << "\" is too tall";
-      float dark = 1, light = 0;
-      int inked = 0;
-      for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); x += 2) {
-          const float l = luminance(r.readPixel(x, y));
-          dark = std::min(dark, l);
-          light = std::max(light, l);
-          inked += l > 0.5f;
-        }
+      const auto [dark, light, inked] = test_support::inkIn(r, box, 0.5f);
       EXPECT_GT(inked, 10) << where << ": \"" << t->text() << "\" is not drawn";
       EXPECT_GE(contrast(light, dark), 4.5f) << where << ": \"" << t->text() << "\" reads poorly";
       EXPECT_GE(t->fontSize() * k, 14.0f) << where << ": \"" << t->text() << "\" is too small";

@@ -45,6 +45,7 @@
 #include "foundation/PopupManager.h"
 #include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
+#include "support/Readability.h"
 #include "units/UnitHooks.h"
 
 namespace {
@@ -554,11 +555,8 @@ TEST_F(HudTest, LockListsAndUnlocksSwitchTheirParts) {
 
 // ------------------------------------------------------------ the HUD drawn
 
-float luminance(eng::Color c) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+using test_support::contrast;
+using test_support::luminance;
 
 // The HUD in mid-battle (wave banner, new-enemy banner, the warning at the
 // map's edges), then the early-call warning over it, at the two screen sizes
@@ -613,15 +611,7 @@ TEST_F(HudTest, HudIsDrawnReadablyAtBothScreenSizesInBothLanguages) {
           }
           EXPECT_LE(t->preferredHeight() * k, box.height + 1) << where << ": \"" << t->text() << "\" is too tall";
           // The lightest ink against the box's darkest corner.
-          float dark = 1, light = 0;
-          int inked = 0;
-          for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); x += 2) {
-              const float l = luminance(r.readPixel(x, y));
-              dark = std::min(dark, l);
-              light = std::max(light, l);
-              inked += l > 0.75f;
-            }
+          const auto [dark, light, inked] = test_support::inkIn(r, box, 0.75f);
           EXPECT_GT(inked, 10) << where << ": \"" << t->text() << "\" is not drawn";
           EXPECT_GE(contrast(light, dark), 4.5f) << where << ": \"" << t->text() << "\" reads poorly";
           // Text at least 16 pixels tall on screen: readable on a phone.

@@ -17,16 +17,14 @@
 #include "foundation/popups/PopupLanguages.h"
 #include "foundation/popups/PopupNotice.h"
 #include "menu/MenuPopupFixture.h"
+#include "support/Readability.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-float luminance(eng::Color c) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+using test_support::contrast;
+using test_support::luminance;
 
 struct Shot {
   const char* name;
