@@ -1,10 +1,8 @@
 #include "app/Game.h"
 #include "app/LoadingScene.h"
 #include "battle/BattleScene.h"
-#include "battle/WaveHooks.h"
 #include "battle_ui/BattleInterface.h"
 #include "battle_ui/EndBoards.h"
-#include "battle_ui/input/CameraDragObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +13,7 @@
 #include "menu/MenuScene.h"
 #include "services/Analytics.h"
 #include "services/NotificationDevice.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialInstall.h"
 #ifdef VARDEL_DEV
 #include "engine/render/TestScene.h"
 #include "foundation/debug/GameDebug.h"
@@ -46,27 +44,11 @@ void createAnalytics() {
   eng::world().createObject("Analytics").addComponent<Analytics>();
 }
 
-// The wave loop reaches the tutorial, which lives above the battle.
-void connectTutorial() {
-  WaveHooks::startTutorial = [] { TutorialManager::Instance()->StartTutorial(); };
-  WaveHooks::endLevelOne = [] {
-    if (TutorialManager* t = TutorialManager::Instance()) t->EndLevelOne = true;
-  };
-  // Map control waits for the tutorial's drag lesson.
-  CameraDragObject::tutorialLocksMap = [] {
-    const TutorialManager* t = TutorialManager::Existing();
-    return t && t->IsLockControll_TusBegin();
-  };
-}
-
 }  // namespace
 
 void registerScenes(eng::World& world) {
   EndBoards::Install(world);
-  // The tutorial manager's packaged object, made on first use.
-  world.templates().add(eng::Template(TutorialManager::kTemplateName,
-                                      [](eng::SceneObject& o) { o.addComponent<TutorialManager>(); }));
-  connectTutorial();
+  tutorial::Install(world);
   auto& s = world.scenes();
   s.registerScene(0, "Loading", [](eng::World& w, const eng::Scene&) { buildLoadingScene(w); });
   s.registerScene(1, "Menu", &buildMenuScene);

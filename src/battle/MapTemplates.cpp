@@ -77,7 +77,9 @@ void buildCastleHit(eng::SceneObject& o) {
   sr.color = eng::Color{1, 0.3f, 0.2f, 1};
 }
 
-void buildMapCreator(eng::SceneObject& o) {
+}  // namespace
+
+void BuildGeneratedMap(eng::SceneObject& o) {
   eng::Templates& t = eng::world().templates();
   auto& bgObj = eng::world().createObject("BackGround", &o.transform());
   bgObj.transform().setLocalPosition({0, 0, 10});
@@ -108,6 +110,8 @@ void buildMapCreator(eng::SceneObject& o) {
   map.PointEndCenter = t.find("PointEndCenter");
   map.buildTower = t.find("BuildTowerSlot");
 }
+
+namespace {
 
 // The ground that cracks open on the stage-3 map once the camera intro has
 // settled: a jagged rift with two branches, closed until "Open" grows it
@@ -158,7 +162,7 @@ void addCrack(eng::SceneObject& map, eng::Vec3 at) {
 
 // The stage-3 map: the generated map with its opening crack.
 void buildMap3(eng::SceneObject& o) {
-  buildMapCreator(o);
+  BuildGeneratedMap(o);
   addCrack(o, {1.8f, -3.4f, 0});
 }
 
@@ -166,7 +170,10 @@ void buildMap3(eng::SceneObject& o) {
 
 std::vector<const eng::Template*> StageMaps(const eng::Templates& templates) {
   const eng::Template* generated = templates.find("MapCreator");
-  return {generated, generated, templates.find("Map3")};
+  // The tutorial layer registers the first two stages' maps with their casts.
+  const eng::Template* first = templates.find("Map1");
+  const eng::Template* second = templates.find("Map2");
+  return {first ? first : generated, second ? second : generated, templates.find("Map3")};
 }
 
 void RegisterMapTemplates(eng::Templates& templates) {
@@ -176,6 +183,6 @@ void RegisterMapTemplates(eng::Templates& templates) {
   templates.add(eng::Template("PointEndCenter", buildExitMarker));
   templates.add(eng::Template("BuildTowerSlot", buildSlot));
   templates.add(eng::Template("MainHPTakeDmg", buildCastleHit));
-  templates.add(eng::Template("MapCreator", buildMapCreator));
+  templates.add(eng::Template("MapCreator", BuildGeneratedMap));
   templates.add(eng::Template("Map3", buildMap3));
 }

@@ -6,19 +6,6 @@
 #include "engine/core/World.h"
 #include "foundation/ExtensionMethods.h"
 
-void Perk::Init(std::shared_ptr<const PerkCloudData> definition) {
-  Config = std::move(definition);
-  peakName = Config ? Config->perkId : PerkID::NONE;
-  currentLevel = 0;
-  isPlaying = false;
-}
-
-float Perk::ValueAtLevel(ParameterPerk parameter) const {
-  if (!Config) return 0;
-  return Config->ValueBase.GetNumber(parameter) +
-         Config->ValueLevel.GetNumber(parameter) * static_cast<float>(currentLevel);
-}
-
 void PerkManager::awake() {
   pool.clear();
   instance_ = this;

@@ -6,20 +6,7 @@
 #include "data/PerkCloudData.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/Dictionary.h"
-
-// A perk the player owns in this battle: its definition and its level
-// (levels count from 0).
-class Perk : public eng::Component {
- public:
-  PerkID peakName = PerkID::NONE;
-  int currentLevel = 0;
-  std::shared_ptr<const PerkCloudData> Config;
-  bool isPlaying = false;  // its per-frame work runs
-
-  virtual void Init(std::shared_ptr<const PerkCloudData> definition);
-  // The value of a parameter at the current level: base + per level x level.
-  float ValueAtLevel(ParameterPerk parameter) const;
-};
+#include "units/perks/Perk.h"
 
 // The battle's perks: which owners' perks may be dealt, the perks taken and
 // the values units, effects and towers read of them. Every lookup serves the

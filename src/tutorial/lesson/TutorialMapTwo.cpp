@@ -1,0 +1,3 @@
+#include "tutorial/lesson/TutorialMapTwo.h"
+
+void TutorialMapTwo::RegisterMap(eng::Templates&) {}
