@@ -21,6 +21,10 @@ class BoardBattleRapBegin : public eng::Component {
   static constexpr int kExchangeLines = 6;
   static constexpr float kHeroColumnRise = 1000;
   static constexpr float kBossColumnRise = 600;
+  // The bubbles' lines: the key and the number of the line said ("1".."7").
+  static constexpr const char* kHeroLineKey = "tus_rap_hero_";
+  static constexpr const char* kBossLineKey = "tus_rap_boss_";
+  static constexpr int kPunchLines = 1 + kExchangeLines;
 
   bool isDoneRapBattle = false;
   eng::Handle<eng::Button> NextStep;
@@ -50,4 +54,6 @@ class BoardBattleRapBegin : public eng::Component {
   eng::Routine Leaving();
   void ShowNext(bool show);
   float bgAlpha_ = 1;
+  int heroLines_ = 0;
+  int bossLines_ = 0;
 };

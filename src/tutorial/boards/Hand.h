@@ -19,8 +19,6 @@ class RectTransform;
 class Hand : public eng::Component {
  public:
   static constexpr float kLineHeight = 65;
-  static constexpr float kLinePerUnit = 100;  // line length per world unit
-  static constexpr float kDragSpeed = 5;      // world units per real second
 
   std::string stateDown = "click";
   std::string stateUp = "upp";
@@ -39,10 +37,6 @@ class Hand : public eng::Component {
   // Hides the hand and folds the line away.
   void TurnOff();
 
-  // The drag loop between two points ("ui" camera world), for a scene that
-  // wants the hand to slide: down at the first, along, up at the second.
-  eng::Routine DragLoop(eng::Vec3 position1, eng::Vec3 position2);
-
   void awake() override;
   void start() override;
 
@@ -51,5 +45,8 @@ class Hand : public eng::Component {
   void Play(const std::string& anim);
   float Length(const std::string& anim) const;
   bool Hidden() const;
+  // Joins the camera controllers' tests (once).
+  void Register();
   eng::RoutineId loop_;
+  bool registered_ = false;
 };

@@ -59,4 +59,7 @@ class MapBeginTutorial : public eng::Component {
   void CallPeopleScareEnemy(bool isAct);
 
   void update() override;
+
+ private:
+  bool bossComing_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 class AnimatorForSkeleton;
+class HeathObject;
 
 // A townsperson who cowers ("so hai") while a unit of the side it fears is
 // near, and stands easy ("idle") otherwise. Starts switched off; the drag
@@ -20,4 +21,7 @@ class PeopleScareWithEnemy : public eng::Component {
   float range = 1.5f;
 
   void lateUpdate() override;
+
+ private:
+  std::vector<HeathObject*> near_;  // kept, so a frame allocates nothing
 };
