@@ -65,7 +65,9 @@ std::string green(const std::string& number) { return "<color=#00FF00FF>" + numb
 // every target in reach.
 Bounds parameterBounds(ParameterPerk parameter) {
   switch (parameter) {
-    case ParameterPerk::Damage:
+    // A Damage may be written as the hit it is (below 0 it hurts, as the
+    // stun shell's); a skill's damage is an amount.
+    case ParameterPerk::Damage: return Bounds{-bounds::kDamage.hi, bounds::kDamage.hi};
     case ParameterPerk::DamageSkill: return bounds::kDamage;
     case ParameterPerk::GoldEarn: return bounds::kPrice;
     case ParameterPerk::HP:

@@ -173,7 +173,7 @@ TEST_F(ContentBoundsTest, ValuesTheGameGivesMeaningStayValid) {
 
 TEST_F(ContentBoundsTest, PerkValuesOutsideTheirParametersRangeAreLeftOut) {
   for (const char* table : {
-           R"({"DurationLife": 1e6})", R"({"Targets": -2})", R"({"CDR": 1.5})", R"({"Damage": -5})",
+           R"({"DurationLife": 1e6})", R"({"Targets": -2})", R"({"CDR": 1.5})", R"({"DamageSkill": -5})",
            R"({"Quantity": 1e12})", R"({"HP": "1e50"})", R"({"ReloadRate": " -2 "})", R"({"RangeAOE": 2000})"}) {
     errors.clear();
     Json perk = {{"perkId", "Storm"}, {"ValueBase", Json::parse(table)}};

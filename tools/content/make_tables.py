@@ -195,8 +195,10 @@ def hero_cloud(registry_hero):
 
 
 # ---- Perks
-# Only perks whose behaviour the battle implements are dealt (CanUse); the
-# rest are kept in the tables, unusable, so every perk has a record.
+# Only perks whose behaviour the battle implements are dealt (CanUse): those
+# read through their values and those with a kind of their own (the tower,
+# barracks, hero and battlefield perks); the rest are kept in the tables,
+# unusable, so every perk has a record.
 # Values: an int is written 10, a float 0.1 (the kind follows the writing).
 
 def perk(perk_id, type_perk, owner, weight, level_max, base, level, can_use=True, one_shot=False):
@@ -232,10 +234,12 @@ BATTLE_PERKS = [
     perk("FireDominates", "Tower", "wizard", 8, 3, {"DurationLife": 2.0, "RatioDamge": 0.2, "SpeedAtk": 0.2},
          {"DurationLife": 0.5, "RatioDamge": 0.1, "SpeedAtk": 0.05}),
     perk("FireSuper", "Tower", "wizard", 8, 3, {"Ratio": 0.02}, {"Ratio": 0.01}),
-    perk("BombStun", "Tower", "turret", 8, 3, {"Ratio": 0.5, "Damage": 30, "DurationLife": 1.0},
-         {"Ratio": 0.1, "Damage": 15, "DurationLife": 0.5}),
+    # The stun shell's Damage is the hit itself: negative, it hurts.
+    perk("BombStun", "Tower", "turret", 8, 3, {"Ratio": 0.5, "Damage": -30, "DurationLife": 1.0},
+         {"Ratio": 0.1, "Damage": -15, "DurationLife": 0.5}),
     perk("BombRocket", "Tower", "turret", 8, 3, {"IncreasesRaio": 0.3}, {"IncreasesRaio": 0.15}),
-    perk("ArcherCrit", "Tower", "archer", 8, 3, {"CritDamage": 0.5, "Ratio": 0.1}, {"Ratio": 0.05}),
+    # The crit shot deals the normal shot x (CritDamage + CritDamage x CritDamage): 2x at 1.0.
+    perk("ArcherCrit", "Tower", "archer", 8, 3, {"CritDamage": 1.0, "Ratio": 0.1}, {"Ratio": 0.05}),
     perk("ArcherCrit2", "Tower", "archer", 8, 3, {"CritDamage": 0.3}, {"CritDamage": 0.1}, can_use=False),
     perk("ArcherSpeedAtk", "Tower", "archer", 8, 3, {"SpeedAtk": 0.1}, {"SpeedAtk": 0.05}, can_use=False),
     perk("ArcherStormArrow", "Tower", "archer", 8, 3, {"Damage": 25}, {"Damage": 10}, can_use=False),

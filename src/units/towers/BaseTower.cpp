@@ -14,6 +14,7 @@
 #include "units/MoveObject.h"
 #include "units/UnitHooks.h"
 #include "units/combat/BaseAttack.h"
+#include "units/perks/TowerPerks.h"
 
 // ---------------------------------------------------------------- BaseTower
 
@@ -120,6 +121,8 @@ void Setup_Tower::Init() {
     if (attack) OnSetupDetail(*attack);
   }
   if (unit) unit->InitAllModules();
+  // The archer and bomb perks taken before this tower stood act on it too.
+  if (tower) ApplyOwnedTowerPerks(*tower);
   IsLoadData = true;
   ::BuildTower* slot = tower ? tower->BuildTower.get() : nullptr;
   if (!slot) return;

@@ -23,6 +23,9 @@
 #include "units/effects/EffectTemplates.h"
 #include "units/projectiles/ProjectileTemplates.h"
 #include "units/sounds/UnitSounds.h"
+#include "units/perks/FireZone.h"
+#include "units/perks/PerkTemplates.h"
+#include "units/towers/AtkEndPathController.h"
 
 namespace {
 
@@ -150,6 +153,67 @@ void carryBranchEffects(eng::SceneObject& o, BaseObject& unit, TowerID id, Branc
   }
 }
 
+constexpr int kArcherWeight = 20;
+
+// A launcher beside the tower's own cannon, firing on its own cadence.
+AutoAttack& addLauncher(eng::SceneObject& holder, BaseObject& unit, float seconds) {
+  auto& launcher = holder.addComponent<AutoAttack>();
+  launcher.BaseObject = &unit;
+  launcher.configTimeAtk = seconds;
+  launcher.IsSyncRangeWithParent = true;
+  launcher.NoAnimAttack = true;
+  launcher.TargetsAtkMovingOverride = {MovingType::Walk};
+  return launcher;
+}
+
+ProjectileAttack& addShell(eng::SceneObject& holder, eng::SceneObject& tower, float damage, int weight) {
+  auto& shell = holder.addComponent<ProjectileAttack>();
+  shell.RatioAttack = weight;
+  shell.damage.value = -damage;
+  shell.damage.TypeDamage = DamageData::DamageType::Physics;
+  shell.IsAoe = true;
+  shell.RangeAoe = 0.5f;
+  shell.Projectile = eng::world().templates().find(projectile_names::kCannonBall);
+  shell.angle = 60;
+  shell.IsFollowEnemy = true;
+  shell.isRandomStart = false;
+  shell.SpawnPos = tower.transform().find("SpawnPos");
+  return shell;
+}
+
+// Branch A turrets also fire rockets every 3 s: at the nearest enemy in
+// reach, or, once the rocket perk switches them, at the walker nearest the
+// castle wherever it is. Both launchers fire the same rockets.
+void addRocketLaunchers(eng::SceneObject& o, BaseObject& unit, int step) {
+  auto& holder = eng::world().createObject("Rockets", &o.transform());
+  ProjectileAttack& rocket = addShell(holder, o, 10.0f + 4.0f * static_cast<float>(step), 1);
+  AutoAttack& near = addLauncher(holder, unit, 3);
+  near.TypeAttacks.emplace_back(&rocket);
+  auto& far = holder.addComponent<AutoAttackEndPath>();
+  far.BaseObject = &unit;
+  far.configTimeAtk = 3;
+  far.IsSyncRangeWithParent = true;
+  far.NoAnimAttack = true;
+  far.RunInAwake = false;
+  far.TargetsAtkMovingOverride = {MovingType::Walk};
+  far.TypeAttacks.emplace_back(&rocket);
+  auto& controller = o.addComponent<AtkEndPathController>();
+  controller.AutoAttack = &near;
+  controller.AutoAttackEndPath = &far;
+}
+
+// Branch B turrets also lob a light shell every 4 s, now and then a
+// stunning one instead (three to one).
+void addStunLauncher(eng::SceneObject& o, BaseObject& unit, int step) {
+  auto& holder = eng::world().createObject("StunShells", &o.transform());
+  AutoAttack& launcher = addLauncher(holder, unit, 4);
+  ProjectileAttack& plain = addShell(holder, o, 8.0f + 3.0f * static_cast<float>(step), 3);
+  ProjectileAttack& stun = addShell(holder, o, 8, 1);
+  carry(holder, unit, stun, {EffectType::Stun, 0, 1, 0, 1});
+  launcher.TypeAttacks.emplace_back(&plain);
+  launcher.TypeAttacks.emplace_back(&stun);
+}
+
 void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
   const Shot shot = shotFor(id, branch, step);
   auto& unit = o.addComponent<BaseObject>();
@@ -199,25 +263,38 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
     static_cast<ArmyTower&>(tower).SpawnArmy = &army;
     setup = &o.addComponent<Setup_Tower>();
   } else if (id == TowerID::archer && branch == Branch::A) {
-    BaseAttack& normal = addAttack(o, unit, shot, 4);
+    BaseAttack& normal = addAttack(o, unit, shot, 16);
     carryBranchEffects(o, unit, id, branch, normal);
     auto& a = o.addComponent<Setup_ArcherBranchA>();
     a.NormalAtk = &normal;
-    a.CritAtk = &addAttack(o, unit, shot, 1);
+    a.CritAtk = &addAttack(o, unit, shot, 4);
     setup = &a;
   } else if (id == TowerID::archer && branch == Branch::B) {
-    BaseAttack& normal = addAttack(o, unit, shot, 3);
+    BaseAttack& normal = addAttack(o, unit, shot, 15);
     auto& b = o.addComponent<Setup_ArcherBranchB>();
     b.NormalAtk = &normal;
-    BaseAttack& stun = addAttack(o, unit, shot, 1);
+    BaseAttack& stun = addAttack(o, unit, shot, 5);
     carry(o, unit, stun, {EffectType::Stun, 0, 1, 0, 1});
     b.StunAtk = &stun;
     setup = &b;
   } else {
-    BaseAttack& normal = addAttack(o, unit, shot, 1);
+    // An archer's attacks weigh 20 in all, so that the crit perk's share of
+    // them (a twentieth a level) comes to whole weights.
+    BaseAttack& normal = addAttack(o, unit, shot, id == TowerID::archer ? kArcherWeight : 1);
     carryBranchEffects(o, unit, id, branch, normal);
     setup = &o.addComponent<Setup_Tower>();
     setup->NormalAtk = &normal;
+    if (id == TowerID::wizard) {
+      // Where its fire lands, the fire-ground perk may leave lava.
+      auto& lava = o.addComponent<SpawnLavaBurnning>();
+      lava.LavalObj = eng::world().templates().find(perk_templates::kLavaPool);
+      eng::Handle<SpawnLavaBurnning> h = &lava;
+      normal.OnDealDmg.add([h](eng::Vec2 at) {
+        if (SpawnLavaBurnning* spawner = h.get()) spawner->SpawnLaval(at);
+      }, &lava);
+    }
+    if (id == TowerID::turret && branch == Branch::A) addRocketLaunchers(o, unit, step);
+    if (id == TowerID::turret && branch == Branch::B) addStunLauncher(o, unit, step);
   }
   setup->TowerID = id;
   unit.SetupData = setup;
