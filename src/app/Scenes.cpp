@@ -11,12 +11,14 @@
 #include "foundation/PopupManager.h"
 #include "foundation/PoolManager.h"
 #include "menu/MenuScene.h"
+#include "menu/widgets/TapUIEffect.h"
 #include "services/Analytics.h"
 #include "services/NotificationDevice.h"
 #include "tutorial/TutorialInstall.h"
 #ifdef VARDEL_DEV
 #include "engine/render/TestScene.h"
 #include "foundation/debug/GameDebug.h"
+#include "menu/widgets/Popups.h"
 #endif
 
 namespace app {
@@ -68,9 +70,11 @@ void registerStartHooks(eng::World& world) {
   world.addStartHook(&NotificationDevice::CreateInstance);
   world.addStartHook(&PopupManager::CreateInstance);
   world.addStartHook(&createAnalytics);
+  world.addStartHook(&TapUIEffect::CreateInstance);
 #ifdef VARDEL_DEV
   // The on-screen log console (F12), development builds only.
   world.addStartHook(&GameDebug::CreateInstance);
+  world.addStartHook(&Popups::CreateInstance);  // the stage shortcut panel (F11)
 #endif
 }
 

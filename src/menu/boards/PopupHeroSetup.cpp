@@ -1,5 +1,6 @@
 #include "menu/boards/PopupHeroSetup.h"
 
+#include "data/ResourcesData.h"
 #include "menu/UiMenuManager.h"
 #include "menu/boards/BoardShell.h"
 
@@ -13,6 +14,14 @@ void build(eng::SceneObject& o) {
 }  // namespace
 
 void PopupHeroSetup::LoadData() {}
+
+bool PopupHeroSetup::HasNotice() {
+  for (const auto& hero : ResourcesData::GetHeroDatabases()) {
+    if (!hero || !hero->unlocked()) continue;
+    if (hero->upgradePoint() > 0 && !(hero->isBasicMaxLevel() && hero->isMainSkillMaxLevel())) return true;
+  }
+  return false;
+}
 
 void PopupHeroSetup::OnHideComplete() {
   Popup::OnHideComplete();

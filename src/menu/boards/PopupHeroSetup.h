@@ -1,16 +1,21 @@
 #pragma once
 #include "foundation/Popup.h"
+#include "menu/widgets/INotice.h"
 
 namespace eng {
 class World;
 }
 
 // The hero board: the player's heroes, their levels, skills and gear.
-class PopupHeroSetup : public Popup {
+class PopupHeroSetup : public Popup, public INotice {
  public:
   static constexpr const char* kTemplateName = "PopupHeroSetup";
 
   void LoadData() override;
+  // Red dot: some unlocked hero has upgrade points to spend on a skill that
+  // is not yet at its top.
+  bool NoticeActivate() override { return HasNotice(); }
+  static bool HasNotice();
   // Points the menu's hint at the board's button once it has gone.
   void OnHideComplete() override;
 

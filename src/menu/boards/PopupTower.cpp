@@ -1,5 +1,6 @@
 #include "menu/boards/PopupTower.h"
 
+#include "data/ResourcesData.h"
 #include "menu/UiMenuManager.h"
 #include "menu/boards/BoardShell.h"
 
@@ -13,6 +14,12 @@ void build(eng::SceneObject& o) {
 }  // namespace
 
 void PopupTower::LoadData() {}
+
+bool PopupTower::HasNotice() {
+  for (const auto& tower : ResourcesData::GetTowerDatabases())
+    if (tower && tower->canUpgradeSkill()) return true;
+  return false;
+}
 
 void PopupTower::OnHideComplete() {
   Popup::OnHideComplete();

@@ -12,7 +12,7 @@
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/ui/PoolingObject.h"
 #include "menu/Board_UIs.h"
-#include "menu/loadout/ImageSmooth.h"
+#include "menu/widgets/ImageSmooth.h"
 
 namespace {
 

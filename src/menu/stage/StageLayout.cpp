@@ -22,7 +22,7 @@
 #include "menu/boards/PopupTower.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/loadout/HeroesDeck.h"
-#include "menu/loadout/ImageSmooth.h"
+#include "menu/widgets/ImageSmooth.h"
 #include "menu/loadout/ItemEquip.h"
 #include "menu/stage/MapInfomation.h"
 #include "menu/stage/PopupSelectStage.h"

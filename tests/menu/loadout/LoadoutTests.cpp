@@ -12,7 +12,7 @@
 #include "menu/Board_UIs.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/loadout/HeroesDeck.h"
-#include "menu/loadout/ImageSmooth.h"
+#include "menu/widgets/ImageSmooth.h"
 #include "menu/loadout/ItemEquip.h"
 #include "menu/stage/StagePopupFixture.h"
 

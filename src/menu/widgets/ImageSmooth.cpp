@@ -1,4 +1,4 @@
-#include "menu/loadout/ImageSmooth.h"
+#include "menu/widgets/ImageSmooth.h"
 
 #include <algorithm>
 

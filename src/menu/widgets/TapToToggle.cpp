@@ -1,0 +1,3 @@
+#include "menu/widgets/TapToToggle.h"
+
+void TapToToggle::onPointerClick(eng::PointerEventData&) { OnClick.invoke(TowerID); }
