@@ -139,7 +139,7 @@ void buildMoveBoard(eng::SceneObject& o) {
   auto& bubble = talk.addComponent<eng::Image>();
   bubble.setSprite("tus_bubble_talk");
   bubble.raycastTarget = false;
-  eng::Text& text = pl::keyLabel(talk.transform(), "Text", "tus_drag_hero", {0, 14}, {500, 120}, 34, kInk);
+  eng::Text& text = pl::keyLabel(talk.transform(), "Text", "tus_drag_hero", {0, 12}, {510, 136}, 32, kInk);
   text.setWrap(true);
   talk.addComponent<DialogPopup>();
   board.TalkPopup = &talk;

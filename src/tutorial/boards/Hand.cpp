@@ -8,6 +8,25 @@
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/Extensions.h"
 
+namespace {
+
+// Puts a UI element's origin at a world point through its anchored position,
+// which the layout keeps (a position written straight into the transform is
+// laid over again at the next layout).
+void placeAt(eng::Transform& t, eng::Vec3 world) {
+  eng::RectTransform* rt = t.gameObject().getComponent<eng::RectTransform>();
+  const eng::Transform* parent = t.parent();
+  if (!rt || !parent) {
+    t.setPosition(world);
+    return;
+  }
+  const eng::Vec3 from = parent->inverseTransformPoint(t.position());
+  const eng::Vec3 to = parent->inverseTransformPoint(world);
+  rt->setAnchoredPosition(rt->anchoredPosition() + eng::Vec2{to.x - from.x, to.y - from.y});
+}
+
+}  // namespace
+
 void Hand::awake() {
   if (!animate) animate = getComponentInChildren<AnimatorUIForSkeleton>(true);
 }
@@ -78,10 +97,10 @@ eng::Routine Hand::TapLoop(eng::Vec3 at) {
 
 void Hand::SetHandPosition(eng::Vec3 position, eng::Vec3 target) {
   position.z = 0;
-  transform().setPosition(position);
+  placeAt(transform(), position);
   eng::RectTransform* l = line.get();
   if (!l) return;
-  l->transform().setPosition(position);
+  placeAt(l->transform(), position);
   // The line's own units: the world distance undone by the canvas scale.
   const float scale = l->transform().lossyScale().x;
   const float distance = eng::Vec2::distance({position.x, position.y}, {target.x, target.y});
