@@ -185,7 +185,7 @@ TEST_F(DamagedAssets, EachGetsALoggedErrorAndASafeDefault) {
        }},
       {"cloud settings", "perk lasting a million seconds", [&] { return perk(R"({"DurationLife": 1e6})"); }},
       {"cloud settings", "perk target count -2", [&] { return perk(R"({"Targets": -2})"); }},
-      {"cloud settings", "perk damage -5", [&] { return perk(R"({"Damage": -5})"); }},
+      {"cloud settings", "perk skill damage -5", [&] { return perk(R"({"DamageSkill": -5})"); }},
       {"cloud settings", "perk value past the float range as text", [&] { return perk(R"({"HP": "1e50"})"); }},
       {"cloud settings", "curve point past the battle",
        [&] {

@@ -11,10 +11,10 @@ void LavalObject::Init(float Duration, float Damage) {
   DamageStart.value = -Damage;
   BattleManager* registry = BattleManager::Instance();
   if (!registry) return;
+  // The units in reach as they stood: a hit leaves the list alone (a unit
+  // killed by it is removed later).
   registry->GetHeathObjectsNearly(TeamID, movingTypes, transform().position().xy(), XRange, nullptr, inReach_);
-  // A hit may change the registry: the units in reach as they stood.
-  const std::vector<HeathObject*> hit = inReach_;
-  for (HeathObject* h : hit) h->UpdateHp(DamageStart);
+  for (HeathObject* h : inReach_) h->UpdateHp(DamageStart);
 }
 
 void LavalObject::update() {
@@ -22,8 +22,7 @@ void LavalObject::update() {
   BattleManager* registry = BattleManager::Instance();
   if (!registry) return;
   registry->GetHeathObjectsNearly(TeamID, movingTypes, transform().position().xy(), XRange, nullptr, inReach_);
-  const std::vector<HeathObject*> hit = inReach_;
-  for (HeathObject* h : hit)
+  for (HeathObject* h : inReach_)
     if (!h->CheckEffect(EffectType::Burning)) h->UpdateHp(DamageBurnning);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A battlefield for the perks: the game's tower, hero, effect and perk
-// templates, a map with build slots, a perk manager, and perks taken as a
-// card is taken: made from the perk's own template and started with the
-// shipped definition (or a test's own numbers), then levelled up.
+// templates, a map with build slots, a perk manager, and perks taken as the
+// talent board takes a card (the shipped definitions), or made from their
+// own template with a test's own numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -106,9 +107,18 @@ class PerkWorld : public unit_test::UnitWorld {
     for (int i = 0; i < level; ++i) perk->UpLevel();
     return dynamic_cast<K*>(perk);
   }
+  // Takes the shipped card of `id` as the talent board does, `level` + 1
+  // times: the perk made, then levelled. One-shot cards leave no perk owned:
+  // the kind made by the last pick is returned.
   template <class K = Perk>
   K* take(PerkID id, int level = 0) {
-    return take<K>(shipped(id), level);
+    std::vector<Perk*> before;
+    for (auto* p : world.findObjectsOfType<Perk>(true)) before.push_back(p);
+    for (int i = 0; i <= level; ++i) perks->AddPerk(id);
+    if (Perk* owned = PerkManager::GetPerk(id)) return dynamic_cast<K*>(owned);
+    for (auto* p : world.findObjectsOfType<Perk>(true))
+      if (p->peakName == id && std::find(before.begin(), before.end(), p) == before.end()) return dynamic_cast<K*>(p);
+    return nullptr;
   }
 
   // An enemy standing still, without defence.
