@@ -43,7 +43,7 @@ std::vector<std::shared_ptr<const AudioPackClip>> GamePlayMusicController::FindB
 }
 
 void GamePlayMusicController::OnLoadingDone() {
-  if (GameSetup::TutorialRunsBattle())
+  if (GameSetup::IsTutorialBegin())
     AudioManager::PlayMusicStatic(kTutorialTheme);
   else
     PlayManualMusicBackground();

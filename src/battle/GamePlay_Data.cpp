@@ -37,7 +37,7 @@ void GamePlay_Data::awake() {
   instance_ = this;
   DataTrackLevel = ::DataTrackLevel{};
   DataTrackLevel.level = GameSetup::stageSelect();
-  isPlayerAnimTutorial = GameSetup::TutorialRunsBattle();
+  isPlayerAnimTutorial = GameSetup::IsTutorialBegin();
   // The previous battle's wave count must not show before this battle's
   // waves are loaded.
   maxWave_ = 0;
@@ -96,7 +96,7 @@ eng::Event<int>& GamePlay_Data::OnHealthyChanged() {
 
 void GamePlay_Data::Defeat() {
   std::any boardData;
-  if (GameSetup::TutorialRunsBattle()) {
+  if (GameSetup::IsTutorialBegin()) {
     EndBattleAction action;
     action.Description = "lose";
     action.Callback = [] {

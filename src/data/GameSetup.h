@@ -26,14 +26,9 @@ class GameSetup {
   static int stageSelect() { return _stageSelect; }
   static void stageSelect(int value);
 
-  // Stage 1 is the scripted tutorial battle.
+  // Stage 1 is the scripted tutorial battle: the tutorial starts its waves,
+  // holds its markers, slots and HUD, and finishes its win.
   static bool IsTutorialBegin() { return _stageSelect == 1; }
-  // Whether the tutorial runs stage 1 (starts its waves, holds its markers,
-  // slots and HUD, and finishes its win). Off while the tutorial's steps are
-  // not played: stage 1 is then a battle like any other. The one switch for
-  // every stage-1 exception of the battle.
-  static inline bool tutorialRunsStageOne = false;
-  static bool TutorialRunsBattle() { return tutorialRunsStageOne && IsTutorialBegin(); }
 
   static int Healthy() { return GetHealthy(gameLevel); }
   // Lives of a battle at that difficulty.

@@ -14,9 +14,7 @@ namespace {
 // The wave loop reaches the tutorial, which lives above the battle.
 void connectTutorial() {
   WaveHooks::startTutorial = [] { TutorialManager::Instance()->StartTutorial(); };
-  WaveHooks::endLevelOne = [] {
-    if (TutorialManager* t = TutorialManager::Instance()) t->EndLevelOne = true;
-  };
+  WaveHooks::endLevelOne = [] { TutorialManager::Instance()->OnWavesWon(); };
   // Map control waits for the tutorial's drag lesson.
   CameraDragObject::tutorialLocksMap = [] {
     const TutorialManager* t = TutorialManager::Existing();

@@ -36,12 +36,12 @@ class BattleMusic : public ::testing::Test {
   GamePlayMusicController* music = nullptr;
 };
 
-TEST_F(BattleMusic, StageOnePlaysTheTutorialThemeOnlyWhileTheTutorialRunsIt) {
+TEST_F(BattleMusic, StageOnePlaysTheTutorialThemeAndOtherStagesThePlaylist) {
   testing_support::LogCapture log;
-  GameSetup::stageSelect(1);
-  for (bool tutorialRuns : {true, false}) {
-    SCOPED_TRACE(tutorialRuns ? "tutorial runs stage 1" : "stage 1 as any stage");
-    GameSetup::tutorialRunsStageOne = tutorialRuns;
+  for (int stage : {1, 2}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const bool tutorialRuns = stage == 1;
+    GameSetup::stageSelect(stage);
     size_t before = world.runningRoutines();
     music->OnLoadingDone();
     world.step(0.02);
@@ -53,7 +53,6 @@ TEST_F(BattleMusic, StageOnePlaysTheTutorialThemeOnlyWhileTheTutorialRunsIt) {
     else
       EXPECT_GT(world.runningRoutines(), before);
   }
-  GameSetup::tutorialRunsStageOne = false;
   EXPECT_TRUE(log.errors.empty());
 }
 

@@ -42,7 +42,6 @@ class BattleStateTest : public ::testing::Test {
     eng::log::setConsoleEnabled(true);
     BattleHooks::showDefeatBoard = nullptr;
     BattleHooks::endTutorial = nullptr;
-    GameSetup::tutorialRunsStageOne = false;
     setFoundationPrefs(nullptr);
   }
   // The battle scene wakes and plays its first frame.
@@ -96,14 +95,13 @@ TEST_F(BattleStateTest, MaxWaveOfThePreviousBattleIsNotCarriedOver) {
   EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
-TEST_F(BattleStateTest, StageOneMarksTheTutorialOnlyWhenItRunsAndOtherModesStartWithThreeLives) {
-  GameSetup::stageSelect(1);
+TEST_F(BattleStateTest, StageOneMarksTheTutorialOnlyAndOtherModesStartWithThreeLives) {
   GameSetup::gameMode = GameMode::tournament;
-  for (bool tutorialRuns : {false, true}) {
-    SCOPED_TRACE(tutorialRuns ? "tutorial runs stage 1" : "stage 1 as any stage");
-    GameSetup::tutorialRunsStageOne = tutorialRuns;
+  for (int stage : {2, 1}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    GameSetup::stageSelect(stage);
     GamePlay_Data& data = startBattle();
-    EXPECT_EQ(data.isPlayerAnimTutorial, tutorialRuns);
+    EXPECT_EQ(data.isPlayerAnimTutorial, stage == 1);
     EXPECT_EQ(GamePlay_Data::Healthy(), 3);
     EXPECT_EQ(GamePlay_Data::Money(), 3000);
     world.destroy(&data.gameObject());
@@ -244,7 +242,6 @@ TEST_F(BattleStateTest, NoDefeatBoardAfterTheBattleWasWon) {
 
 TEST_F(BattleStateTest, StageOneDefeatHandsTheBoardARecordThatEndsTheTutorial) {
   GameSetup::stageSelect(1);
-  GameSetup::tutorialRunsStageOne = true;
   startBattle();
   for (int i = 0; i < 20; ++i) enemyThrough();
   ASSERT_EQ(boards.size(), 1u);
@@ -256,8 +253,8 @@ TEST_F(BattleStateTest, StageOneDefeatHandsTheBoardARecordThatEndsTheTutorial) {
   EXPECT_EQ(tutorialEnds, 1);
 }
 
-TEST_F(BattleStateTest, WithoutTheTutorialAStageOneDefeatIsAPlainOne) {
-  GameSetup::stageSelect(1);
+TEST_F(BattleStateTest, ADefeatOnAnotherStageIsAPlainOne) {
+  GameSetup::stageSelect(2);
   startBattle();
   for (int i = 0; i < 20; ++i) enemyThrough();
   ASSERT_EQ(boards.size(), 1u);

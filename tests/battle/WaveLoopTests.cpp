@@ -98,7 +98,6 @@ class StageTwoBattle : public ::testing::Test {
   }
   ~StageTwoBattle() override {
     WaveHooks::Clear();
-    GameSetup::tutorialRunsStageOne = false;
     DataSpawnEnemy::ClearPackaged();  // a test may have changed the loaded waves
     BattleHooks::showDefeatBoard = nullptr;
     BattleHooks::showVictoryBoard = nullptr;
@@ -434,38 +433,10 @@ TEST_F(StageTwoBattle, DrawnPathsAreKeptInTheWaveDataForAReplay) {
   EXPECT_EQ(playRecordingPaths(), first);
 }
 
-// Until the tutorial runs it, stage 1 is a battle like any other: its first
-// wave is announced, slots and HUD are open, and a win is stored and shown.
-TEST_F(StageTwoBattle, StageOnePlaysLikeAnyStageAndItsWinIsStored) {
+// Stage 1 is the tutorial's: it starts the waves itself, calls the first one
+// without markers and finishes the win.
+TEST_F(StageTwoBattle, OnStageOneTheTutorialHoldsTheWavesAndTheWin) {
   testing_support::LogCapture log;
-  int tutorialStarts = 0, locks = 0, handOvers = 0;
-  WaveHooks::startTutorial = [&] { ++tutorialStarts; };
-  WaveHooks::lockUI = [&](bool) { ++locks; };
-  WaveHooks::endLevelOne = [&] { ++handOvers; };
-  GameSetup::stageSelect(1);
-  store.deleteAll();  // a new player: stage 1 is the frontier
-  int wins = QuestValue::countStageWin();
-  start();
-  ASSERT_TRUE(run([&] { return waitingForCall(); }, 5));
-  ASSERT_NE(firstMarker(), nullptr);
-  EXPECT_FLOAT_EQ(firstMarker()->time, 80);
-  Map* map = spawner->CurrentMap();
-  ASSERT_NE(map, nullptr);
-  ASSERT_FALSE(map->buildTowerList.empty());
-  EXPECT_TRUE(map->buildTowerList.front()->gameObject().activeInHierarchy());
-  ASSERT_TRUE(clearEveryWave(900));
-  ASSERT_TRUE(run([&] { return victories == 1; }, 3));
-  EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
-  EXPECT_EQ(GameDatas::StageCurrent(), 2);
-  EXPECT_EQ(QuestValue::countStageWin(), wins + 1);
-  EXPECT_EQ(tutorialStarts + locks + handOvers, 0);
-}
-
-// The switch the tutorial turns on: it then starts stage 1's waves itself,
-// calls the first one without markers and finishes the win.
-TEST_F(StageTwoBattle, WhenTheTutorialRunsStageOneItHoldsTheWavesAndTheWin) {
-  testing_support::LogCapture log;
-  GameSetup::tutorialRunsStageOne = true;
   int tutorialStarts = 0, handOvers = 0;
   std::vector<bool> locks;
   WaveHooks::startTutorial = [&] { ++tutorialStarts; };

@@ -109,11 +109,6 @@ TEST_F(EndBoardTest, DefeatTipsTurnRoundAfterFour) {
 
 TEST_F(EndBoardTest, StageOneDefeatBoardKeepsTheTutorialCallback) {
   GameSetup::stageSelect(1);
-  // The tutorial runs stage 1 (its switch is on).
-  struct TutorialRuns {
-    TutorialRuns() { GameSetup::tutorialRunsStageOne = true; }
-    ~TutorialRuns() { GameSetup::tutorialRunsStageOne = false; }
-  } tutorialRuns;
   int ended = 0;
   BattleHooks::endTutorial = [&] { ++ended; };
   startBattle();

@@ -7,6 +7,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/EndBattleAction.h"
 #include "battle/GamePlay_Data.h"
+#include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -89,14 +90,12 @@ TEST_F(TutorialTest, StepsRunOnceEachInOrderAndOnlyOnStageOne) {
   }
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_FALSE(m->IsLockControll_TusBegin());
+  m->NextTus(9);  // past the last step: counted, nothing started
+  EXPECT_EQ(m->StepTus, 10);
+  EXPECT_EQ(steps.size(), 9u);
 }
 
 TEST_F(TutorialTest, LeavingTheStageOneDefeatBoardDestroysTheTutorial) {
-  // The tutorial runs stage 1 (its switch is on).
-  struct TutorialRuns {
-    TutorialRuns() { GameSetup::tutorialRunsStageOne = true; }
-    ~TutorialRuns() { GameSetup::tutorialRunsStageOne = false; }
-  } tutorialRuns;
   world.scenes().loadScene(2);
   world.step();
   TutorialManager::Instance();
@@ -115,6 +114,123 @@ TEST_F(TutorialTest, AMissingPackagedObjectGivesABareManager) {
   TutorialManager* m = TutorialManager::Instance();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->StepTus, 0);
+}
+
+// The real steps on a battle without its cast, boards or heroes: each step
+// logs what it misses and goes on, so the player is never held; the steps
+// then wait for the waves, and the wave loop's hand-over ends them.
+class TutorialStepsTest : public ::testing::Test {
+ protected:
+  TutorialStepsTest() {
+    store.openInMemory();
+    setFoundationPrefs(&store);
+    eng::log::setConsoleEnabled(false);
+    token = eng::log::subscribe([this](eng::LogLevel level, const std::string&) {
+      if (level == eng::LogLevel::Error) ++errors;
+    });
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::gameLevel = GameLevel::normal;
+    GameSetup::stageSelect(1);
+    GamePlay_Data::IsEndBattle = false;
+    world.templates().add(eng::Template(TutorialManager::kTemplateName, [](eng::SceneObject& o) {
+      o.addComponent<TutorialManager>();
+    }));
+    BattleHooks::showVictoryBoard = [this](std::any data) { victories.push_back(std::move(data)); };
+    BattleHooks::showDefeatBoard = [this](std::any data) { defeats.push_back(std::move(data)); };
+    world.scenes().registerScene(1, "Menu", [](eng::World&, const eng::Scene&) {});
+    world.scenes().registerScene(2, "GamePlay", [](eng::World& w, const eng::Scene&) {
+      w.createObject("GamePlay").addComponent<GamePlay_Data>();
+    });
+    world.scenes().loadScene(2);
+    world.step(0.02);
+  }
+  ~TutorialStepsTest() override {
+    TutorialManager::DestroyInstance();
+    world.step(0.02);
+    BattleHooks::showDefeatBoard = nullptr;
+    BattleHooks::showVictoryBoard = nullptr;
+    BattleHooks::endTutorial = nullptr;
+    GamePlay_Data::IsEndBattle = false;
+    eng::log::unsubscribe(token);
+    eng::log::setConsoleEnabled(true);
+    setFoundationPrefs(nullptr);
+  }
+  void run(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) world.step(0.1);
+  }
+  eng::Prefs store;
+  eng::World world;
+  std::vector<std::any> victories, defeats;
+  int errors = 0;
+  int token = 0;
+};
+
+TEST_F(TutorialStepsTest, StepsWithoutTheirPiecesGoOnAndTheHandOverShowsTheWin) {
+  GameDatas::StageCurrent(1);
+  TutorialManager* m = TutorialManager::Instance();
+  m->StartTutorial();
+  EXPECT_EQ(m->StepTus, 1);
+  run(30);
+  EXPECT_GE(m->StepTus, 7) << "the opening and the talk pass without their pieces";
+  EXPECT_GT(errors, 0) << "what is missing is logged";
+  EXPECT_TRUE(m->StepRunning());
+  EXPECT_TRUE(victories.empty());
+  // The wave loop has cleared the last wave: the remaining steps end, the win is shown.
+  GamePlay_Data::IsEndBattle = true;
+  m->OnWavesWon();
+  run(10);
+  EXPECT_EQ(m->StepTus, 9);
+  ASSERT_EQ(victories.size(), 1u);
+  const auto* action = std::any_cast<EndBattleAction>(&victories[0]);
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->Description, "win");
+  EXPECT_EQ(GameDatas::StageCurrent(), 2) << "stage 1 was the frontier";
+  EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
+  action->Callback();
+  world.step(0.02);
+  EXPECT_EQ(TutorialManager::Existing(), nullptr);
+}
+
+TEST_F(TutorialStepsTest, AWinBehindTheFrontierStoresTheStarsOnly) {
+  GameDatas::StageCurrent(4);
+  TutorialManager* m = TutorialManager::Instance();
+  m->StartTutorial();
+  run(30);
+  GamePlay_Data::IsEndBattle = true;
+  m->OnWavesWon();
+  run(10);
+  ASSERT_EQ(victories.size(), 1u);
+  EXPECT_EQ(GameDatas::StageCurrent(), 4);
+  EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
+}
+
+TEST_F(TutorialStepsTest, ADefeatStopsTheStepsAndNoVictoryFollows) {
+  TutorialManager* m = TutorialManager::Instance();
+  m->StartTutorial();
+  run(30);
+  ASSERT_TRUE(m->StepRunning());
+  GamePlay_Data::Healthy(0);
+  run(1);
+  ASSERT_EQ(defeats.size(), 1u);
+  EXPECT_FALSE(m->StepRunning()) << "the steps stop with the defeat";
+  run(20);
+  EXPECT_TRUE(victories.empty());
+  std::any_cast<EndBattleAction>(defeats[0]).Callback();
+  world.step(0.02);
+  EXPECT_EQ(TutorialManager::Existing(), nullptr);
+}
+
+TEST_F(TutorialStepsTest, TheStepsEndWithTheBattleScene) {
+  TutorialManager* m = TutorialManager::Instance();
+  m->StartTutorial();
+  run(5);
+  ASSERT_TRUE(m->StepRunning());
+  world.scenes().loadScene(1);
+  world.step(0.02);
+  world.step(0.02);
+  EXPECT_EQ(TutorialManager::Existing(), m) << "the manager is kept across scene loads";
+  EXPECT_FALSE(m->StepRunning()) << "its steps went with the battle";
+  EXPECT_EQ(world.time().timeScale, 1);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void HeroUI::Setup(std::shared_ptr<HeroCloudData> data, BaseObject* unit) {
     hero = unit;
   }
   if (HeroUIGetMovement* move = moveButton.get()) move->hero = hero;
-  if (!GameSetup::TutorialRunsBattle()) SetUpSkill();
+  if (!GameSetup::IsTutorialBegin()) SetUpSkill();
   ReplaceHero();
 }
 
@@ -212,7 +212,7 @@ void HeroUI::ReplaceHero() {
       h->OnDeath.add(this, &HeroUI::OnHeroDestroyed);
       hooked_ = h;
     }
-  if (!GameSetup::TutorialRunsBattle())
+  if (!GameSetup::IsTutorialBegin())
     if (HeroSkillUI* button = skillUI.get()) button->Setup(heroDatabase, this);
   if (HeroUI_Reborn* r = rebornManager.get()) r->Init();
 }
