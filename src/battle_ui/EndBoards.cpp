@@ -9,6 +9,7 @@
 #include "battle_ui/boards/PopupSettingsGamePlay.h"
 #include "battle_ui/hud/EnemyInfor.h"
 #include "battle_ui/hud/HudHooks.h"
+#include "battle_ui/talent/PopupSelectTalent.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "data/Gift.h"
@@ -204,6 +205,7 @@ void EndBoards::Install(eng::World& world) {
   BattleHooks::showDefeatBoard = &show<PopupDefeat>;
   BattleHooks::showVictoryBoard = &show<PopupVictory>;
   HudHooks::showPauseBoard = &show<PopupSettingsGamePlay>;
+  PopupSelectTalent::Register(world);
 }
 
 std::string EndBoards::StageLine() {
