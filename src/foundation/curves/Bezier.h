@@ -23,6 +23,12 @@ class Bezier {
   // step of zero or less (or one too small to move t on) gives an empty list
   // and an error in the log. Past 35 control points the coefficients overflow.
   static std::vector<eng::Vec3> GetBezier(const std::vector<eng::Vec3>& listPoint, float jump);
+  // The finest step a moving sampler may ask for: the authoring curve's.
+  static constexpr float kMinStep = 0.01f;
+  // A step made from a speed and a frame's time is 0 on a frame with no time
+  // passed (and NaN from bad data): raised to kMinStep so the curve is still
+  // sampled and whatever walks it still reaches its end.
+  static float SafeStep(float jump) { return jump >= kMinStep ? jump : kMinStep; }
   // a! / (b! (a - b)!) in single precision.
   static float Combination(int a, int b);
   // a! in single precision; 1 for a <= 0.

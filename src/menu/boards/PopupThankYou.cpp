@@ -10,6 +10,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/TextFormat.h"
 #include "menu/boards/BoardShell.h"
+#include "menu/rewards/BonusIconEffect.h"
 
 using language::LanguageManager;
 
@@ -75,6 +76,7 @@ void PopupThankYou::LoadData() {
 
 void PopupThankYou::Claim() {
   GameDatas::Gem(GameDatas::Gem() + bonus);
+  if (eng::SceneObject* from = buttonClaim.get()) BE::BonusIconEffect::GemPop(&from->transform());
   foundationPrefs().setInt(kCanShowThankYouKey, 1);
   GameDatas::timeThankYou(DateTime::now().addSeconds(kSecondsBetweenGifts));
   setActive(time, true);
