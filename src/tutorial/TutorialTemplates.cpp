@@ -22,6 +22,7 @@
 #include "tutorial/boards/BubbleColumn.h"
 #include "tutorial/boards/DialogPopup.h"
 #include "tutorial/boards/FadeDialog.h"
+#include "tutorial/boards/Hand.h"
 #include "tutorial/opening/MapBeginTutorial.h"
 #include "tutorial/opening/MapSpeech.h"
 #include "tutorial/opening/OpeningHero.h"
@@ -170,6 +171,12 @@ void buildTutorialManager(eng::SceneObject& o) {
   eng::RectTransform& handRt = place(hand, {0.5f, 0.5f}, {0, 0}, {130, 152}, {30.0f / 96, 1 - 14.0f / 112});
   manager.Hand = &uiFigure(hand, "tus_hand", {{"click", false}, {"upp", true}, {"slide", true}});
   manager.HandRect = &handRt;
+  // While it points, the map can be neither dragged nor zoomed away from
+  // what it points at.
+  auto& pointer = hand.addComponent<Hand>();
+  pointer.animate = manager.Hand;
+  pointer.stateDown = "click";
+  pointer.stateUp = "upp";
   hand.setActive(false);
 
   eng::SceneObject& lineObj = eng::world().createObject("TusDragLine", &o.transform());
@@ -219,7 +226,7 @@ void buildMiniBoss(eng::SceneObject& o) {
 struct CastPlaces {
   eng::Vec3 spawnBoss{5.2f, 0.9f, 0};
   eng::Vec3 followTower{2.0f, 2.7f, 0};
-  eng::Vec3 readyBattle{0.0f, 0.3f, 0};
+  eng::Vec3 readyBattle{0.4f, -0.3f, 0};
   eng::Vec3 championEnd{-3.0f, 0.5f, 0};
   eng::Vec3 queenTower{-1.6f, 2.9f, 0};
   eng::Vec3 people[3] = {{-7.6f, 3.1f, 0}, {-8.8f, 0.9f, 0}, {-6.4f, 0.8f, 0}};
@@ -280,7 +287,11 @@ void addCast(eng::SceneObject& map) {
   auto& bubble = talk.addComponent<eng::SpriteRenderer>();
   bubble.setSprite("tus_bubble_blackhand");
   bubble.setSortingOrder(kDragLineOrder);
-  talk.addComponent<MapSpeech>().key = "tus_blackhand_talk";
+  talk.transform().setLocalScale({1.3f, 1.3f, 1});
+  auto& words = talk.addComponent<MapSpeech>();
+  words.key = "tus_blackhand_talk";
+  words.size = {320, 100};
+  words.fontSize = 27;
   cast.BlackHandTalk = &talk;
   talk.setActive(false);
 

@@ -19,6 +19,8 @@
 #include "battle_ui/BattleInterface.h"
 #include "battle_ui/CameraManager.h"
 #include "battle_ui/HeroManager.h"
+#include "battle_ui/camera/Camera_Movement.h"
+#include "battle_ui/camera/Camera_Zoom.h"
 #include "battle_ui/hud/HudHooks.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -33,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/AnimatorForSkeleton.h"
+#include "foundation/ExtensionSpace.h"
 #include "foundation/FoundationServices.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/PopupManager.h"
@@ -44,7 +47,9 @@
 #include "tutorial/TutorialTemplates.h"
 #include "tutorial/boards/BoardBattleRapBegin.h"
 #include "tutorial/boards/BoardMove_Tus.h"
+#include "tutorial/opening/AnimatorForSkeleton_Tutorial.h"
 #include "tutorial/opening/MapBeginTutorial.h"
+#include "tutorial/opening/OpeningHero.h"
 #include "units/BaseObject.h"
 #include "units/Setup_Data.h"
 #include "units/UnitHooks.h"
@@ -206,8 +211,121 @@ TEST_F(TutorialShotsTest, TheTalkBoardAndTheDragLessonAreDrawnReadablyAtBothSize
         EXPECT_GE(s.y, 0);
         EXPECT_LE(s.y, size.y);
       }
+      // The UI hand's fingertip lands on the screen point of the map point
+      // it is put at, whatever the window's size.
+      eng::RectTransform* handRect = manager->HandRect.get();
+      ASSERT_NE(handRect, nullptr);
+      handRect->gameObject().setActive(true);
+      handRect->setAnchoredPosition(ExtensionSpace::WorldToRectPoint2D(to, &manager->Canvas->transform()));
+      const eng::Vec3 tip = handRect->transform().position();
+      const eng::Vec3 screenTo = main->worldToScreenPoint(to);
+      EXPECT_NEAR(tip.x, screenTo.x, 1.0f);
+      EXPECT_NEAR(tip.y, screenTo.y, 1.0f);
+      // While it points, the map holds still.
+      world->step(0.02);
+      auto holds = [](const std::vector<std::function<bool()>>& tests) {
+        for (const auto& t : tests)
+          if (!t()) return false;
+        return true;
+      };
+      ASSERT_NE(Camera_Zoom::Instance(), nullptr);
+      EXPECT_FALSE(holds(Camera_Zoom::Instance()->conditions)) << "no zooming while the hand points";
+      EXPECT_FALSE(holds(Camera_Movement::Instance()->conditions)) << "no dragging while the hand points";
+      handRect->gameObject().setActive(false);
+      EXPECT_TRUE(holds(Camera_Zoom::Instance()->conditions));
       EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
+}
+
+// Stage 1's cast stands in view on its map, off the build slots; its hero
+// is Arden with the balloon; his sad look brings the boss out (the queen
+// takes fright); the queen's tower, once running, is past x 17 within a few
+// seconds; the black hand speaks in the player's language.
+TEST_F(TutorialShotsTest, TheOpeningPlaysOnStageOnesMapInView) {
+  const fs::path out = fs::temp_directory_path() / "vardel-tutorial-shots";
+  fs::create_directories(out);
+  for (const char* lang : {"English", "French"}) {
+    SCOPED_TRACE(lang);
+    language::LanguageManager::language(lang);
+    const eng::Vec2 size{1280, 720};
+    startBattle(size);
+    testing_support::LogCapture log;
+    const eng::Camera* main = CameraManager::GetCamera("main");
+    ASSERT_NE(main, nullptr);
+    auto inView = [&](eng::Vec3 p, const char* what) {
+      const eng::Vec3 s = main->worldToScreenPoint(p);
+      EXPECT_TRUE(s.x >= 0 && s.x <= size.x && s.y >= 0 && s.y <= size.y)
+          << what << " at (" << p.x << ", " << p.y << ") is out of view";
+    };
+    const Map* map = Map::Instance();
+    auto offSlots = [&](eng::Vec3 p, const char* what) {
+      for (const auto& slot : map->buildObjects)
+        if (slot) {
+          const eng::Vec3 q = slot->transform().position();
+          EXPECT_GT(eng::Vec2::distance({p.x, p.y}, {q.x, q.y}), 0.9f) << what << " stands on a build slot";
+        }
+    };
+    const std::pair<eng::Transform*, const char*> places[] = {
+        {cast->PointSpawnBoss.get(), "the boss"},
+        {cast->PointChampionReadyBattle.get(), "the hero before the talk"},
+        {cast->PointChampionEnd.get(), "the hero at the end"},
+        {cast->PivotMoveFollowTower.get(), "the hero behind the tower"},
+        {&cast->AnimatorForSkeleton_QueenTower->transform(), "the queen's tower"},
+        {&cast->AnimatorForSkeleton_BlackHand->transform(), "the black hand"},
+    };
+    for (const auto& [t, what] : places) {
+      ASSERT_NE(t, nullptr) << what;
+      inView(t->position(), what);
+      offSlots(t->position(), what);
+    }
+    for (const auto& p : cast->AnimatorForSkeleton_PeopleScare) inView(p->transform().position(), "a townsperson");
+    EXPECT_EQ(map->configHeroIDs, std::vector<HeroID>{HeroID::Arden});
+
+    Setup_Hero* hero = HeroManager::GetHero(HeroID::Arden);
+    ASSERT_NE(hero, nullptr);
+    BaseObject* unit = hero->getComponent<BaseObject>();
+    auto* anim = dynamic_cast<AnimatorForSkeleton_Tutorial*>(unit->Animator.get());
+    ASSERT_NE(anim, nullptr) << "the stage-1 hero is dressed for the opening";
+    EXPECT_EQ(anim->Skeleton->skeletonData()->name(), OpeningHeroDresser::kOpeningSkeleton);
+    ASSERT_TRUE(GamePlay_Data::Instance()->isPlayerAnimTutorial);
+    EXPECT_NE(anim->CurrentAnim().find("_bong bay"), std::string::npos) << anim->CurrentAnim();
+
+    // His sad look starts the story.
+    ASSERT_TRUE(unit->ForceCallAnim("buon", 1, false));
+    EXPECT_EQ(anim->CurrentAnim(), "buon_bong bay");
+    realSeconds(anim->GetAnimationDuration("buon") + 0.1);
+    EXPECT_EQ(cast->AnimatorForSkeleton_QueenTower->CurrentAnim(), "cong chua so hai");
+    ASSERT_NE(cast->AnimatorForSkeleton_Boss.get(), nullptr) << "the boss came out";
+    for (double t = 0; t < 3 && !cast->SpawnBossDone; t += 0.05) world->step(0.05);
+    EXPECT_TRUE(cast->SpawnBossDone);
+
+    cast->AnimatorForSkeleton_Boss->CallAnime("idle");
+    cast->AnimatorForSkeleton_BlackHand->gameObject().setActive(true);
+    cast->AnimatorForSkeleton_BlackHand->CallAnime("xuat hien");
+    cast->BlackHandTalk->setActive(true);
+    realSeconds(1);
+    eng::SceneObject* speech = world->find("BlackHandTalkWords");
+    ASSERT_NE(speech, nullptr) << "the black hand's words";
+    check(*speech, std::string("opening_") + lang, out);
+    std::vector<eng::Text*> words;
+    speech->getComponentsInChildren(words);
+    ASSERT_EQ(words.size(), 1u) << "the black hand's words";
+    EXPECT_EQ(words[0]->text(), language::LanguageManager::GetText("tus_blackhand_talk"));
+    const eng::Rect box = words[0]->rectTransform().worldRect();
+    EXPECT_TRUE(box.x >= 0 && box.x + box.width <= size.x && box.y >= 0 && box.y + box.height <= size.y)
+        << "the black hand's words lie in view";
+    cast->BlackHandTalk->setActive(false);
+    EXPECT_FALSE(words[0]->gameObject().activeInHierarchy()) << "hidden with their bubble";
+
+    // The tower runs off to the right.
+    cast->RunTower = true;
+    double ran = 0;
+    for (; ran < 10 && cast->AnimatorForSkeleton_QueenTower->transform().position().x <= 17; ran += 0.05)
+      world->step(0.05);
+    EXPECT_LT(ran, 4.0) << "the tower takes too long to leave";
+    cast->RunTower = false;
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+  }
 }
 
 }  // namespace

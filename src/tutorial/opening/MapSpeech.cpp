@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/LanguageText.h"
 #include "foundation/popups/PopupLayout.h"
 
 namespace {
@@ -17,6 +18,8 @@ void MapSpeech::awake() {
   eng::Text& text = popup_layout::keyLabel(canvas.transform(), "Words", key.c_str(), {0, 0}, size, fontSize,
                                            {0.96f, 0.94f, 1, 1});
   text.setWrap(true);
+  // Made outside a template, the label's text is not in yet.
+  if (LanguageText* words = text.gameObject().getComponent<LanguageText>()) words->SetTextLanguage();
   label_ = &text.gameObject();
   label_->setActive(gameObject().activeInHierarchy());
 }
@@ -36,7 +39,7 @@ void MapSpeech::lateUpdate() {
   if (!l || !camera) return;
   const eng::SceneObject* c = canvas_.get();
   if (!c) return;
-  const eng::Vec3 screen = camera->worldToScreenPoint(transform().position());
+  const eng::Vec3 screen = camera->worldToScreenPoint(transform().position() + offset);
   if (auto local = eng::screenPointToLocalPointInRectangle(c->transform(), {screen.x, screen.y}, nullptr))
     eng::rectTransformOf(*l).setAnchoredPosition(*local);
 }

@@ -11,6 +11,8 @@ class MapSpeech : public eng::Component {
   std::string key;
   eng::Vec2 size{380, 110};  // the label's box, in the UI's reference units
   float fontSize = 30;
+  // From the bubble's middle to the middle of its body (above its tail).
+  eng::Vec3 offset{0, 0.15f, 0};
 
   void awake() override;
   void onEnable() override;
