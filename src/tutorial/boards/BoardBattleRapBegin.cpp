@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/AudioManager.h"
@@ -33,24 +34,33 @@ void fadeImage(eng::Image& image, float to, float seconds) {
       .setUnscaled();
 }
 
+eng::RectTransform* rectOf(const eng::Handle<eng::Transform>& t) {
+  return t ? t->gameObject().getComponent<eng::RectTransform>() : nullptr;
+}
+
 }  // namespace
 
 void BoardBattleRapBegin::awake() {
   isDoneRapBattle = false;
   if (eng::Transform* hero = ParentHeroTalk.get()) originStartPosHero = hero->position();
   if (eng::Transform* boss = ParentBossTalk.get()) originStartPosBoss = boss->position();
+  // The layout places UI elements by their anchored positions: those are
+  // what is kept and put back.
+  if (eng::RectTransform* hero = rectOf(ParentHeroTalk)) heroAnchor_ = hero->anchoredPosition();
+  if (eng::RectTransform* boss = rectOf(ParentBossTalk)) bossAnchor_ = boss->anchoredPosition();
   if (eng::Image* bg = Bg.get()) bgAlpha_ = bg->color.a;
   if (eng::Button* next = NextStep.get()) next->onClick.add(this, &BoardBattleRapBegin::TapToNext);
 }
 
 void BoardBattleRapBegin::onEnable() {
-  for (eng::Transform* column : {ParentHeroTalk.get(), ParentBossTalk.get()})
+  for (eng::RectTransform* column : {rectOf(ParentHeroTalk), rectOf(ParentBossTalk)})
     if (column) {
       eng::tween::killOf(*column);
-      ExtensionMethods::DestroyAllChildWithPool(*column);
+      eng::tween::killOf(column->transform());
+      ExtensionMethods::DestroyAllChildWithPool(column->transform());
     }
-  if (eng::Transform* hero = ParentHeroTalk.get()) hero->setPosition(originStartPosHero);
-  if (eng::Transform* boss = ParentBossTalk.get()) boss->setPosition(originStartPosBoss);
+  if (eng::RectTransform* hero = rectOf(ParentHeroTalk)) hero->setAnchoredPosition(heroAnchor_);
+  if (eng::RectTransform* boss = rectOf(ParentBossTalk)) boss->setAnchoredPosition(bossAnchor_);
   heroLines_ = bossLines_ = 0;
   if (eng::Image* bg = Bg.get()) {
     eng::tween::killOf(*bg);
@@ -143,13 +153,11 @@ eng::Routine BoardBattleRapBegin::Leaving() {
   play(HeroAnimator, kGoOut);
   play(BossAnimator, kGoOut);
   if (eng::Image* bg = Bg.get()) fadeImage(*bg, 0, kFadeSeconds);
-  // Reference units of the canvas, so the columns fly off alike on every screen.
-  const eng::Canvas* canvas = eng::canvasOf(transform());
-  const float units = canvas ? canvas->scaleFactor() : 1.0f;
-  if (eng::Transform* hero = ParentHeroTalk.get())
-    eng::tween::moveY(*hero, hero->position().y + kHeroColumnRise * units, kFadeSeconds).setUnscaled();
-  if (eng::Transform* boss = ParentBossTalk.get())
-    eng::tween::moveY(*boss, boss->position().y + kBossColumnRise * units, kFadeSeconds).setUnscaled();
+  // In the canvas's reference units, so the columns fly off alike on every screen.
+  if (eng::RectTransform* hero = rectOf(ParentHeroTalk))
+    eng::tween::anchorMoveY(*hero, hero->anchoredPosition().y + kHeroColumnRise, kFadeSeconds).setUnscaled();
+  if (eng::RectTransform* boss = rectOf(ParentBossTalk))
+    eng::tween::anchorMoveY(*boss, boss->anchoredPosition().y + kBossColumnRise, kFadeSeconds).setUnscaled();
   co_await eng::waitSeconds(0.7);
   isDoneRapBattle = true;
   gameObject().setActive(false);

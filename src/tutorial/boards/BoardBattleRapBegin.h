@@ -54,6 +54,8 @@ class BoardBattleRapBegin : public eng::Component {
   eng::Routine Leaving();
   void ShowNext(bool show);
   float bgAlpha_ = 1;
+  eng::Vec2 heroAnchor_;
+  eng::Vec2 bossAnchor_;
   int heroLines_ = 0;
   int bossLines_ = 0;
 };

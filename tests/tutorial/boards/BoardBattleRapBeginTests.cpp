@@ -113,6 +113,7 @@ TEST_F(RapBoardTest, TwoTapsThenTheExchangeLeavesSevenLinesASideNewestFirstAndTh
 
 TEST_F(RapBoardTest, ShownAgainItStartsOverWithEmptyColumnsInPlaceAndItsBackdropBack) {
   ASSERT_NE(board, nullptr);
+  world.step(0.02);  // laid out on the screen
   const eng::Vec3 heroAt = board->ParentHeroTalk->position();
   const eng::Vec3 bossAt = board->ParentBossTalk->position();
   const float alpha = board->Bg->color.a;
