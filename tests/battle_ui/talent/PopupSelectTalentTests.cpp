@@ -127,6 +127,38 @@ class TalentBoardTest : public ::testing::Test {
     ASSERT_TRUE(mouse->click(world->findObjectsOfType<eng::Button>(), "ButtonCancel"));
     frames(0.5);
   }
+  // The board drawn and saved at `file`, then looked over: every picture is
+  // one of ours, every text fits its box on the panel and reads well.
+  void shot(PopupSelectTalent& b, const fs::path& file) {
+    eng::Renderer& r = world->service<eng::Renderer>();
+    r.setDrawing(true);
+    world->step(0);
+    r.setDrawing(false);
+    ASSERT_TRUE(r.saveScreenshot(file));
+    std::vector<eng::Image*> images;
+    b.gameObject().getComponentsInChildren(images);
+    for (eng::Image* i : images)
+      if (i->gameObject().activeInHierarchy() && i != b.gameObject().getComponent<eng::Image>())
+        EXPECT_NE(i->sprite(), nullptr) << i->gameObject().name() << " has no picture";
+    const eng::Rect panel = b._popupPanel->worldRect();
+    std::vector<eng::Text*> labels;
+    b.gameObject().getComponentsInChildren(labels);
+    int checked = 0;
+    for (eng::Text* t : labels) {
+      if (t->text().empty() || !t->gameObject().activeInHierarchy()) continue;
+      const eng::Rect box = t->rectTransform().worldRect();
+      EXPECT_GE(box.x, panel.x - 1) << t->text();
+      EXPECT_LE(box.x + box.width, panel.x + panel.width + 1) << t->text();
+      const float k = box.width / t->rectTransform().rect().width;
+      if (!t->wrap()) EXPECT_LE(t->preferredWidth() * k, box.width + 1) << "\"" << t->text() << "\" runs past its box";
+      EXPECT_LE(t->preferredHeight() * k, box.height + 1) << "\"" << t->text() << "\" is too tall";
+      const auto [dark, light, inked] = test_support::inkIn(r, box, 0.5f);
+      EXPECT_GT(inked, 10) << "\"" << t->text() << "\" is not drawn";
+      EXPECT_GE(test_support::contrast(light, dark), 4.5f) << "\"" << t->text() << "\" reads poorly";
+      ++checked;
+    }
+    EXPECT_GE(checked, 10);
+  }
   size_t perksTaken() const { return GamePlay_Data::Instance()->DataTrackLevel.Perk.size(); }
 
   eng::Prefs store;
@@ -253,49 +285,29 @@ TEST_F(TalentBoardTest, TheAdRefreshGivesNothingWithoutAnAd) {
   EXPECT_FALSE(log.errors.empty());
 }
 
-TEST_F(TalentBoardTest, TheBoardIsDrawnWithItsOwnArtReadablyInBothLanguages) {
+TEST_F(TalentBoardTest, TheBoardIsDrawnWithItsOwnArtReadablyAtBothSizesInBothLanguages) {
   const fs::path out = fs::temp_directory_path() / "vardel-talent-shots";
   fs::create_directories(out);
-  for (const char* lang : {"English", "French"}) {
-    SCOPED_TRACE(lang);
-    LanguageManager::language(lang);
-    startBattle({1920, 1080});
-    // An owned perk to level shows its pips and the paid price too.
-    PerkManager::Instance()->AddPerk(PerkID::BuffDmg);
-    testing_support::LogCapture log;
-    PopupSelectTalent* b = open();
-    ASSERT_NE(b, nullptr);
-    pick(*b, 0);
-    frames(0.6);
-    eng::Renderer& r = world->service<eng::Renderer>();
-    r.setDrawing(true);
-    world->step(0);
-    r.setDrawing(false);
-    ASSERT_TRUE(r.saveScreenshot(out / (std::string("talent_") + lang + ".png")));
-    std::vector<eng::Image*> images;
-    b->gameObject().getComponentsInChildren(images);
-    for (eng::Image* i : images)
-      if (i->gameObject().activeInHierarchy() && i != b->gameObject().getComponent<eng::Image>())
-        EXPECT_NE(i->sprite(), nullptr) << i->gameObject().name() << " has no picture";
-    const eng::Rect panel = b->_popupPanel->worldRect();
-    std::vector<eng::Text*> labels;
-    b->gameObject().getComponentsInChildren(labels);
-    int checked = 0;
-    for (eng::Text* t : labels) {
-      if (t->text().empty() || !t->gameObject().activeInHierarchy()) continue;
-      const eng::Rect box = t->rectTransform().worldRect();
-      EXPECT_GE(box.x, panel.x - 1) << t->text();
-      EXPECT_LE(box.x + box.width, panel.x + panel.width + 1) << t->text();
-      const float k = box.width / t->rectTransform().rect().width;
-      if (!t->wrap()) EXPECT_LE(t->preferredWidth() * k, box.width + 1) << "\"" << t->text() << "\" runs past its box";
-      EXPECT_LE(t->preferredHeight() * k, box.height + 1) << "\"" << t->text() << "\" is too tall";
-      const auto [dark, light, inked] = test_support::inkIn(r, box, 0.5f);
-      EXPECT_GT(inked, 10) << "\"" << t->text() << "\" is not drawn";
-      EXPECT_GE(test_support::contrast(light, dark), 4.5f) << "\"" << t->text() << "\" reads poorly";
-      ++checked;
+  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    for (const char* lang : {"English", "French"}) {
+      const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
+      SCOPED_TRACE(where);
+      LanguageManager::language(lang);
+      startBattle(size);
+      // An owned perk to level shows its pips and the paid price too.
+      PerkManager::Instance()->AddPerk(PerkID::BuffDmg);
+      testing_support::LogCapture log;
+      PopupSelectTalent* b = open();
+      ASSERT_NE(b, nullptr);
+      // As it opens (free picks, the ad's new cards), then with a card taken.
+      for (const char* moment : {"open", "taken"}) {
+        SCOPED_TRACE(moment);
+        if (std::string(moment) == "taken") pick(*b, 0);
+        frames(0.6);
+        shot(*b, out / ("talent_" + where + "_" + moment + ".png"));
+      }
+      EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
-    EXPECT_GE(checked, 10);
-    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
   }
 }
 
