@@ -47,7 +47,6 @@ constexpr int kTutorialCanvasOrder = PopupManager::kSortingOrder - 5;
 constexpr int kDragLineOrder = 7500;
 
 const eng::Color kInk{0.1f, 0.08f, 0.14f, 1};
-const eng::Color kLightInk{0.96f, 0.94f, 1, 1};
 
 // ---------------------------------------------------------------- UI pieces
 

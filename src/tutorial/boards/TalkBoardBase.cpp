@@ -5,7 +5,7 @@
 void TalkBoardBase::onEnable() {
   if (eng::SceneObject* talk = TalkPopup.get()) talk->setActive(false);
   if (AnimatorUIForSkeleton* hero = HeroAnimator.get()) hero->CallAnime("xuat hien");
-  startRoutine(ComeIn());
+  comeIn_ = startRoutine(ComeIn());
 }
 
 eng::Routine TalkBoardBase::ComeIn() {
@@ -17,6 +17,8 @@ eng::Routine TalkBoardBase::ComeIn() {
 void TalkBoardBase::EndTus() { startRoutine(CloseDone()); }
 
 eng::Routine TalkBoardBase::CloseDone() {
+  // Closed while still coming in: the speech never shows.
+  stopRoutine(comeIn_);
   if (AnimatorUIForSkeleton* hero = HeroAnimator.get()) hero->CallAnime("bien mat");
   co_await eng::waitSeconds(kGoOutSeconds);
   if (eng::SceneObject* talk = TalkPopup.get()) talk->setActive(false);

@@ -24,4 +24,5 @@ class TalkBoardBase : public eng::Component {
 
  private:
   eng::Routine ComeIn();
+  eng::RoutineId comeIn_;
 };

@@ -250,6 +250,17 @@ TEST_F(BoardsTest, ATalkBoardBringsItsPortraitInThenTheSpeechAndLeavesTheSameWay
   EXPECT_FALSE(talk.activeSelf());
   run(0.72);
   EXPECT_TRUE(talk.activeSelf());
+
+  // Closed while it is still coming in, its speech never shows.
+  boardObj.setActive(false);
+  boardObj.setActive(true);
+  run(0.1);
+  board.startRoutine(board.CloseDone());
+  run(0.66);
+  EXPECT_FALSE(talk.activeSelf());
+  EXPECT_EQ(playing(board.HeroAnimator.get()), "bien mat");
+  run(0.06);
+  EXPECT_FALSE(boardObj.activeSelf());
 }
 
 // ---------------------------------------------------------------- Hand
