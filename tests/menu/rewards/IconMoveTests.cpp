@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/curves/Bezier.h"
+#include "menu/rewards/BonusIconEffect.h"
 
 namespace {
 
@@ -177,6 +178,23 @@ TEST_F(IconMoveTest, ANewMoveReplacesTheFlightAndAGoneCounterEndsItAtTheLastPlac
   ASSERT_GT(framesToLand(0.0625), 0);
   EXPECT_EQ(ends, 1) << "one flight, one end";
   EXPECT_LT(eng::Vec2::distance(landedAt.xy(), {-200, 50}), IconMove::kArriveDistance);
+}
+
+// Outside the menu there is no effect: every pop, with or without its own
+// target, does nothing (the one-argument ones would otherwise reach for the
+// effect's targets).
+TEST_F(IconMoveTest, WithoutTheEffectEveryPopDoesNothing) {
+  ASSERT_EQ(BE::BonusIconEffect::Instance(), nullptr);
+  eng::Transform& from = world.createObject("From").transform();
+  BE::BonusIconEffect::GemPop(&from);
+  BE::BonusIconEffect::GemPop(&from, target);
+  BE::BonusIconEffect::CrystalPop(&from);
+  BE::BonusIconEffect::CrystalPop(&from, target);
+  BE::BonusIconEffect::VipPointPop(&from);
+  BE::BonusIconEffect::CoinPop(&from);
+  BE::BonusIconEffect::BattlePassPointPop(&from, target);
+  world.stepFrames(3);
+  EXPECT_EQ(world.findObjectsOfType<IconMove>(true).size(), 0u);
 }
 
 }  // namespace
