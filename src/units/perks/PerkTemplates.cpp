@@ -8,6 +8,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "units/BaseObject.h"
 #include "units/HeathBar.h"
+#include "units/HeathObject.h"
 #include "units/Setup_Data.h"
 #include "units/attacks/ProjectileAttack.h"
 #include "units/combat/BaseAttack.h"
@@ -77,6 +78,21 @@ void buildLavaPool(eng::SceneObject& o) {
   sprite(o, "Visual", "perk_lava_pool", kGroundOrder);
 }
 
+HeathBar& addBar(eng::SceneObject& o, const char* name, const char* valueSprite, float height) {
+  auto& barObj = eng::world().createObject(name, &o.transform());
+  barObj.transform().setLocalPosition({0, height, 0});
+  auto& bar = barObj.addComponent<HeathBar>();
+  auto& look = eng::world().createObject("Visual", &barObj.transform());
+  look.transform().setLocalScale({0.5f, 0.5f, 1});
+  auto& back = look.addComponent<eng::SpriteRenderer>();
+  back.setSprite("bar_back");
+  back.setSortingOrder(7100);
+  auto& value = sprite(look, "Value", valueSprite, 7101);
+  bar.Visual = &look;
+  bar.valueSprite = value.getComponent<eng::SpriteRenderer>();
+  return bar;
+}
+
 void buildFireTitan(eng::SceneObject& o) {
   BuildFootSoldier(o, false);
   if (auto* setup = o.getComponent<Setup_Local>()) {
@@ -104,18 +120,11 @@ void buildFireTitan(eng::SceneObject& o) {
     body->setLocalScale({1.8f, 1.8f, 1});
     sprite(body->gameObject(), "Flames", "perk_titan_flames", -1, {0, 0.35f, 0}, 1);
   }
-  // The time it has left, over its head.
-  auto& barObj = eng::world().createObject(SummonFireTitanPerk::kBarName, &o.transform());
-  barObj.transform().setLocalPosition({0, 1.6f, 0});
-  auto& bar = barObj.addComponent<HeathBar>();
-  auto& look = eng::world().createObject("Visual", &barObj.transform());
-  look.transform().setLocalScale({0.5f, 0.5f, 1});
-  auto& back = look.addComponent<eng::SpriteRenderer>();
-  back.setSprite("bar_back");
-  back.setSortingOrder(7100);
-  auto& value = sprite(look, "Value", "perk_titan_bar", 7101);
-  bar.Visual = &look;
-  bar.valueSprite = value.getComponent<eng::SpriteRenderer>();
+  // Over its head its health, and above it the time it has left (the
+  // health module is handed its own bar: it would take the first found).
+  HeathBar& health = addBar(o, "HeathBar", "bar_health", 1.45f);
+  if (auto* heath = o.getComponent<HeathObject>()) heath->heathBar = &health;
+  addBar(o, SummonFireTitanPerk::kBarName, "perk_titan_bar", 1.65f);
 }
 
 // The crit shot an archer tower gets; it flies as the tower's own arrows.

@@ -78,9 +78,12 @@ TEST_F(FieldPerksTest, TheFireTitanFightsForItsTimeThenThePerkEndsIt) {
   ASSERT_NE(perk->DurationBar.get(), nullptr);
   EXPECT_FLOAT_EQ(perk->DurationBar->DurationShow, 9999);
   EXPECT_FLOAT_EQ(perk->TargetTime, 20);
+  EXPECT_NE(titan->Heath->heathBar.get(), perk->DurationBar.get()) << "its health has a bar of its own";
   run(10);
   EXPECT_NEAR(perk->currentTime, 10, 0.05);
   EXPECT_TRUE(perk->DurationBar->Visual->activeSelf());
+  titan->Heath->UpdateHp(DamageData(-300));
+  EXPECT_NEAR(perk->DurationBar->valueSprite->transform().localScale().x, 0.5f, 0.01f) << "half its time left";
   run(9.9f);
   EXPECT_FALSE(titan->IsDeath());
   run(0.2f);
