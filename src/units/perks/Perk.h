@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace eng {
-class Template;
+struct Template;
 }
 
 // A perk the player owns in this battle: its definition and its level
