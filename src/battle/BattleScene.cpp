@@ -16,7 +16,9 @@
 #include "units/heroes/HeroTemplates.h"
 #include "units/towers/TowerTemplates.h"
 #include "units/effects/EffectTemplates.h"
+#include "units/perks/PerkTemplates.h"
 #include "units/skills/SkillVisualTemplates.h"
+#include "units/combat/PerkManager.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterTowerTemplates(templates);
   RegisterHeroTemplates(templates);
   RegisterEffectTemplates(templates);
+  RegisterPerkTemplates(templates);
   RegisterSkillVisualTemplates(templates);
   if (!templates.find("directSource")) templates.add(eng::Template("directSource", &buildMarker));
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));
@@ -83,6 +86,7 @@ void BattleScene::Build(eng::World& world) {
   RegisterTemplates(world.templates());
   world.createObject("Main Camera").addComponent<eng::Camera>();
   world.createObject("GamePlay_Data").addComponent<GamePlay_Data>();
+  world.createObject("PerkManager").addComponent<PerkManager>();
 
   auto& director = world.createObject("GamePlay_SpawnEnemies");
   auto& pivot = world.createObject("PivotMap", &director.transform());
