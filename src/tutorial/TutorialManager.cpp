@@ -32,6 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/AnimatorForSkeleton.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ExtensionMethods.h"
@@ -243,11 +244,25 @@ void TutorialManager::ShowUIHand(bool on) {
   else if (eng::RectTransform* rect = HandRect.get()) show(rect, on);
 }
 
+eng::Vec2 TutorialManager::PivotOnScreen(const eng::RectTransform& rect) {
+  const eng::Rect w = rect.worldRect();
+  return {w.x + rect.pivot().x * w.width, w.y + rect.pivot().y * w.height};
+}
+
+eng::Vec2 TutorialManager::AnchoredAt(const eng::RectTransform& rect, eng::Vec2 screen) {
+  const eng::Rect w = rect.worldRect();
+  const eng::Rect l = rect.rect();
+  const float sx = l.width > 0 && w.width > 0 ? w.width / l.width : 1;
+  const float sy = l.height > 0 && w.height > 0 ? w.height / l.height : 1;
+  const eng::Vec2 at = PivotOnScreen(rect);
+  const eng::Vec2 a = rect.anchoredPosition();
+  return {a.x + (screen.x - at.x) / sx, a.y + (screen.y - at.y) / sy};
+}
+
 void TutorialManager::SetHandToPos(eng::Vec3 worldPos) {
   eng::RectTransform* rect = HandRect.get();
   if (!rect) return;
-  eng::Vec2 s = screenOfWorld(worldPos);
-  rect->transform().setPosition({s.x, s.y, 0});
+  rect->setAnchoredPosition(AnchoredAt(*rect, screenOfWorld(worldPos)));
 }
 
 eng::Vec2 TutorialManager::GetWorldPositionOfUIElement(const eng::Transform& uiElement) {
@@ -528,25 +543,28 @@ eng::Routine TutorialManager::OnStep8() {
     if (UIUpgradeTower* panel = UIUpgradeTower::Instance()) panel->isLockUpgrade = true;
     ShowUIHand(false);
     co_await eng::endOfFrame();
-    // The hand on the panel's first build button.
-    if (UIUpgradeTower* panel = UIUpgradeTower::Instance()) {
-      std::vector<UIUpgradeTowerButton*> buttons;
-      panel->gameObject().getComponentsInChildren(buttons);
-      for (UIUpgradeTowerButton* b : buttons)
-        if (b->gameObject().activeInHierarchy()) {
-          if (eng::RectTransform* rect = HandRect.get()) {
-            eng::Vec2 p = screenCentreOf(b->transform());
-            rect->transform().setPosition({p.x, p.y, 0});
+    // The hand on the panel's first build button, following it while the
+    // panel opens, until the slot holds a tower.
+    while (!BattleOver()) {
+      eng::SceneObject* slotObject = target.get();
+      BuildTower* build = slotObject ? slotObject->getComponentInChildren<BuildTower>(true) : nullptr;
+      if (!build || !build->Towers.empty()) break;
+      eng::Button* first = nullptr;
+      if (UIUpgradeTower* panel = UIUpgradeTower::Instance()) {
+        eng::SceneObject* view = panel->FirstBuild.get();
+        std::vector<eng::Button*> buttons;
+        (view && view->activeInHierarchy() ? *view : panel->gameObject()).getComponentsInChildren(buttons);
+        for (eng::Button* b : buttons)
+          if (b->gameObject().activeInHierarchy()) {
+            first = b;
+            break;
           }
-          ShowUIHand(true);
-          break;
-        }
+      }
+      if (eng::RectTransform* rect = HandRect.get(); rect && first)
+        rect->setAnchoredPosition(AnchoredAt(*rect, screenCentreOf(first->transform())));
+      ShowUIHand(first != nullptr);
+      co_await eng::nextFrame();
     }
-    co_await until([target] {
-      eng::SceneObject* slot = target.get();
-      BuildTower* build = slot ? slot->getComponentInChildren<BuildTower>(true) : nullptr;
-      return !build || !build->Towers.empty();
-    });
     if (UIUpgradeTower* panel = UIUpgradeTower::Instance()) {
       panel->isLockUpgrade = false;
       panel->OffShow();
@@ -569,8 +587,7 @@ eng::Routine TutorialManager::OnStep8() {
   if (DirectManager* markers = DirectManager::Instance())
     if (eng::RectTransform* marker = markers->GetFirstDirectObj())
       if (eng::RectTransform* rect = HandRect.get()) {
-        eng::Vec2 p = screenCentreOf(marker->transform());
-        rect->transform().setPosition({p.x, p.y, 0});
+        rect->setAnchoredPosition(AnchoredAt(*rect, screenCentreOf(marker->transform())));
         ShowUIHand(true);
         play(Hand.get(), "upp");
       }
@@ -610,12 +627,13 @@ eng::Routine TutorialManager::AnimationHandTut2(eng::Vec2 start, eng::Vec2 targe
   while (true) {
     eng::RectTransform* rect = HandRect.get();
     if (!rect) co_return;
-    rect->transform().setPosition({start.x, start.y, 0});
+    const eng::Vec2 to = AnchoredAt(*rect, target);
+    rect->setAnchoredPosition(AnchoredAt(*rect, start));
     co_await eng::waitRealSeconds(0.2);
     play(Hand.get(), "slide");
     rect = HandRect.get();
     if (!rect) co_return;
-    auto& tween = eng::tween::move(rect->transform(), {target.x, target.y, 0}, 2);
+    auto& tween = eng::tween::anchorMove(*rect, to, 2);
     tween.setEase(eng::Ease::Linear).setUnscaled();
     tweenHandVect = tween;
     co_await eng::waitUntil([this] { return !tweenHandVect.isActive(); });

@@ -83,6 +83,10 @@ class TutorialManager : public eng::Component {
   // Map control stays blocked until the drag lesson.
   bool IsLockControll_TusBegin() const { return StepTus < 6; }
 
+  // The anchored position that puts a UI rect's pivot on a screen point.
+  static eng::Vec2 AnchoredAt(const eng::RectTransform& rect, eng::Vec2 screen);
+  // Where a UI rect's pivot is on the screen.
+  static eng::Vec2 PivotOnScreen(const eng::RectTransform& rect);
   // The UI hand's tip over the screen point of a map point.
   void SetHandToPos(eng::Vec3 worldPos);
   // The map point under a UI element's centre (through the camera "main").

@@ -48,7 +48,7 @@ TEST(BarracksShot, SoldiersAtTheirRallyPlacesTheRangeCircleAndTheMergePopupAreDr
   ASSERT_TRUE(lm);
   lm->TapToContinue();
   PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
-  game_boot::launchBattle(*lm, 2);
+  game_boot::launchBattle(*lm, 4);  // stage 2 carries its hero lesson
   ASSERT_TRUE(game_boot::run(
       world,
       [&] {

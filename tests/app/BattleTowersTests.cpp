@@ -32,7 +32,7 @@ TEST(BattleTowers, TowersBuiltOnStage2KillEveryEnemyForItsPriceAndWinTheBattle) 
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
-  game_boot::launchBattle(*lm, 2);
+  game_boot::launchBattle(*lm, 3);  // stage 2 carries its hero lesson
   auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && spawner() &&
                                       spawner()->IsWaitingForCall(); },

@@ -63,7 +63,7 @@ TEST(BattleUnits, EnemiesWalkStopAtABlockingSoldierAndPayTheirPriceWhenKilled) {
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
-  game_boot::launchBattle(*lm, 2);
+  game_boot::launchBattle(*lm, 4);  // stage 2 carries its hero lesson
   auto waiting = [] { return GamePlay_SpawnEnemies::Instance() && GamePlay_SpawnEnemies::Instance()->IsWaitingForCall(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && waiting(); }, 800));
   GamePlay_SpawnEnemies::Instance()->ForceNextWave();

@@ -13,7 +13,11 @@
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/PopupNotice.h"
+#include "StageOneByTheHands.h"
+#include "engine/render/Renderer.h"
 #include "support/LogCapture.h"
+#include "support/MouseClicks.h"
+#include "tutorial/TutorialManager.h"
 #include "app/GameBoot.h"
 
 namespace {
@@ -66,33 +70,49 @@ TEST(GameFlow, FromTheMenuABattleOfStageTwoRunsToTheDefeatBoardAndPlaysAgain) {
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
-// A new player's first run: the tap leads into stage 1, whose waves start by
-// themselves (the first one called by its countdown, nobody touching
-// anything), and letting them through ends on the defeat board.
+// A new player's first run: the tap leads into stage 1, whose waves wait for
+// the tutorial (nothing is called while nobody touches anything); a player who
+// follows the lessons and then lets every wave through ends on the defeat
+// board, whose way out ends the tutorial.
 TEST(GameFlow, TheFirstRunPlaysStageOneThroughItsWavesToAnEndBoard) {
   testing_support::LogCapture log;
   GameSetup::stageSelect(1);  // as a fresh process starts
   eng::World world;
+  eng::Renderer& renderer = world.service<eng::Renderer>();
+  ASSERT_TRUE(renderer.open(world, true, 1280, 720));
+  renderer.setDrawing(false);
   LoadingManager* lm = bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   EXPECT_EQ(activeScene(world), 2);
   EXPECT_EQ(world.prefs().getInt("fistPlay"), 1);
   lm->TapToContinue();
-  ASSERT_TRUE(run(world, [] { return waveWaitingForCall(); }, 400));
-  EXPECT_EQ(GamePlay_SpawnEnemies::Instance()->CurrentMap()->buildTowerList.empty(), false);
-  EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0);
-  // No input at all: the first wave's markers count down and call it.
-  ASSERT_TRUE(run(world, [] { return GamePlay_Data::WaveCurrent() == 1; }, 900));
-  EXPECT_GT(GamePlay_Data::CountEnemies(), 0);
+  ASSERT_TRUE(run(world, [] { return TutorialManager::Existing() && TutorialManager::Existing()->StepTus >= 1; }, 400));
+  EXPECT_FALSE(GamePlay_SpawnEnemies::Instance()->CurrentMap()->buildTowerList.empty());
+  run(world, [] { return false; }, 200);
+  EXPECT_EQ(GamePlay_Data::WaveCurrent(), 0) << "the waves wait for the tutorial";
 
-  ASSERT_TRUE(letEveryWaveThrough(world));
+  stage_one::Player player{world};
+  ASSERT_TRUE(player.throughTheOpening());
+  EXPECT_GT(GamePlay_Data::CountEnemies(), 0);
+  ASSERT_TRUE(player.throughTheBuildLesson());
+  // Every wave called as soon as it can be; the skill lesson's freeze answered.
+  ASSERT_TRUE(run(world, [&] {
+    player.assist();
+    if (waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
+    return GamePlay_Data::IsEndBattle;
+  }, 20000));
   EXPECT_EQ(GamePlay_Data::Healthy(), 0);
   run(world, [] { return false; }, 20);
   PopupDefeat* board = PopupManager::Instance()->InstantiatePopup<PopupDefeat>();
   ASSERT_TRUE(board);
   EXPECT_TRUE(board->gameObject().activeInHierarchy());
+  ASSERT_TRUE(board->confirmAction.has_value());
+  EXPECT_EQ(board->confirmAction->Description, "lose");
   EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 0);
   EXPECT_EQ(GameDatas::StageCurrent(), 1);
+  ASSERT_TRUE(test_support::Mouse{world}.click(board->gameObject(), "ButtonHome"));
+  ASSERT_TRUE(run(world, [&] { return activeScene(world) == 1; }, 600));
+  EXPECT_EQ(TutorialManager::Existing(), nullptr) << "leaving the board ends the tutorial";
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 

@@ -26,6 +26,7 @@
 #include "menu/boards/PopupThankYou.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/stage/PopupSelectStage.h"
+#include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
 #include "units/BaseObject.h"
@@ -66,8 +67,10 @@ bool markerOpen(eng::SceneObject& marker) {
 // Every enemy on the road falls a moment after it appears, and every wave
 // is called at once: the battle is won with all its lives.
 bool winBattle(eng::World& world) {
+  stage_one::Player tutorials{world, kDt};  // the tutorials' hints followed
   return game_boot::run(world,
                         [&] {
+                          tutorials.assist();
                           for (MoveFollowPath* w : world.findObjectsOfType<MoveFollowPath>()) {
                             BaseObject* unit = w->BaseObject.get();
                             HeathObject* heath = unit ? unit->Heath.get() : nullptr;
@@ -108,7 +111,7 @@ TEST_F(MenuPlay, FirstRunThroughTheMenuToStageThreeByClicks) {
   ASSERT_TRUE(lm);
   ASSERT_EQ(activeScene(world), 2) << "a first run starts in the battle";
   mouse.click(lm->buttonTapContinute->gameObject());
-  ASSERT_TRUE(wait([&] { return game_boot::waveWaitingForCall() && !lm->IsLoading(); }));
+  ASSERT_TRUE(wait([&] { return TutorialManager::Existing() && !lm->IsLoading(); }));
   EXPECT_EQ(GameSetup::stageSelect(), 1);
   ASSERT_TRUE(winAndGoHome());
   EXPECT_EQ(GameDatas::StageCurrent(), 2);

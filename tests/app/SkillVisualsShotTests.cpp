@@ -50,7 +50,7 @@ TEST(SkillVisualsShot, EveryHeroSkillVisualIsDrawnOnTheMapAtItsHit) {
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);
   lm->TapToContinue();
-  game_boot::launchBattle(*lm, 2);
+  game_boot::launchBattle(*lm, 4);  // stage 2 carries its hero lesson
   ASSERT_TRUE(game_boot::run(
       world, [&] { return world.scenes().activeScene().buildIndex == 2 && game_boot::waveWaitingForCall(); }, 800,
       0.05));

@@ -23,6 +23,7 @@
 #include "data/GameSetup.h"
 #include "engine/core/World.h"
 #include "app/GameBoot.h"
+#include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
@@ -139,8 +140,11 @@ TEST_P(StageBalance, WonByHandWithTheStartingGoldAndNoHero) {
   ASSERT_TRUE(lm);
   lm->TapToContinue();
   game_boot::launchBattle(*lm, stageNumber);
+  // The stage-2 lesson's hints are followed as they come.
+  stage_one::Player tutorials{world, kDt};
   ASSERT_TRUE(game_boot::run(world,
                              [&] {
+                               tutorials.assist();
                                return world.scenes().activeScene().buildIndex == 2 && game_boot::waveWaitingForCall();
                              },
                              800, kDt));
@@ -154,6 +158,7 @@ TEST_P(StageBalance, WonByHandWithTheStartingGoldAndNoHero) {
   int built = 0;
   std::string story;  // lives and gold at each call, for the failure message
   for (int frame = 0; frame < 60000 && !GamePlay_Data::IsEndBattle; ++frame) {
+    tutorials.assist();
     while (buyOne(all, built)) {
     }
     if (game_boot::waveWaitingForCall() && roadClear(world) &&
@@ -170,7 +175,9 @@ TEST_P(StageBalance, WonByHandWithTheStartingGoldAndNoHero) {
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstStages, StageBalance, ::testing::Values(1, 2, 3),
+// Stage 1 is the tutorial's scripted battle with its own hero (won in the
+// tutorial's whole-game test); the balance is measured from stage 2.
+INSTANTIATE_TEST_SUITE_P(FirstStages, StageBalance, ::testing::Values(2, 3),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "menu/widgets/ScrollRectFixed.h"
 #include "menu/worldmap/BoardSelectWorldMap.h"
 #include "menu/worldmap/WorldMap.h"
+#include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
@@ -64,8 +65,10 @@ class WorldMapPlay : public ::testing::Test {
   // Every enemy on the road falls as it appears and every wave is called at
   // once: the battle is won with all its lives.
   bool winBattle() {
+    stage_one::Player tutorials{world, kDt};  // the tutorials' hints followed
     return wait(
         [&] {
+          tutorials.assist();
           for (MoveFollowPath* w : world.findObjectsOfType<MoveFollowPath>()) {
             BaseObject* unit = w->BaseObject.get();
             HeathObject* heath = unit ? unit->Heath.get() : nullptr;
@@ -92,7 +95,7 @@ TEST_F(WorldMapPlay, AFirstWinReplaysOnTheMapAndTheWheelMovesItOn) {
   ASSERT_TRUE(lm);
   eng::SceneObject* tap = &lm->buttonTapContinute->gameObject();
   click(*tap);
-  ASSERT_TRUE(wait([&] { return game_boot::waveWaitingForCall() && !lm->IsLoading(); }));
+  ASSERT_TRUE(wait([&] { return TutorialManager::Existing() && !lm->IsLoading(); }));
   ASSERT_TRUE(winBattle());
   wait([] { return false; }, 40);
   PopupVictory* victory = shown<PopupVictory>();

@@ -11,7 +11,7 @@ make_art itself, for its Canvas and colour helpers.
 import math
 
 CLEAR = (0, 0, 0, 0)
-DARK = (0, 0, 0, 184)
+DARK = (12, 10, 18, 190)
 INK = (34, 26, 40, 255)
 
 
@@ -22,6 +22,13 @@ def cutout(art, size=160):
     c.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 > r * r, 0, 0, size, size, DARK)
     c.ring(cx, cy, r + 2, r + 2, 7, (255, 236, 150, 235))
     c.ring(cx, cy, r - 5, r - 5, 2, (255, 255, 255, 120))
+    return c
+
+
+def dim(art, size=8):
+    """The overlay's dark, laid around the cut-out."""
+    c = art.Canvas(size, size)
+    c.rect(0, 0, size, size, DARK)
     return c
 
 
@@ -110,6 +117,7 @@ def hand(art):
 
 def add_sprites(sheet, art):
     sheet.add("lesson_cutout", cutout(art))
+    sheet.add("lesson_dim", dim(art))
     sheet.add("lesson_horse", horse(art))
     sheet.add("lesson_moonfang", moonfang(art))
     sheet.add("lesson_bubble", bubble(art))

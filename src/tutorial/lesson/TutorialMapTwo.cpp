@@ -107,15 +107,7 @@ eng::Image& picture(eng::SceneObject& o, const char* sprite) {
 
 void buildMap2(eng::SceneObject& o) {
   BuildGeneratedMap(o);
-  TutorialMapTwo& lesson = o.addComponent<TutorialMapTwo>();
-  if (Map* map = o.getComponent<Map>()) {
-    for (size_t i = 0; i < map->buildTowerList.size(); ++i) {
-      if (i == 0)
-        lesson.buildTower = map->buildTowerList[i];
-      else
-        lesson.buildTowers.push_back(map->buildTowerList[i]);
-    }
-  }
+  TutorialMapTwo& lesson = o.addComponent<TutorialMapTwo>();  // its slots are the map's, once it has made them
 
   eng::SceneObject& canvasObj = eng::createUiObject("LessonCanvas", &o.transform());
   eng::Canvas& canvas = canvasObj.addComponent<eng::Canvas>();
@@ -131,7 +123,7 @@ void buildMap2(eng::SceneObject& o) {
   group.addComponent<eng::Image>().color = {0, 0, 0, 0};  // takes the taps while shown
   lesson.HighlightGroup = group;
   eng::SceneObject& cut = eng::createUiObject("Cutout", &group.transform());
-  constexpr float kCut = 300, kFar = 6000;
+  constexpr float kCut = 300, kFar = 2000;
   lesson.CutoutRect = &place(cut, {0.5f, 0.5f}, {0, 0}, {kCut, kCut});
   picture(cut, "lesson_cutout");
   struct Band {
@@ -144,9 +136,9 @@ void buildMap2(eng::SceneObject& o) {
                         Band{"Bottom", {0, -(kCut + kFar) / 2}, {kCut + 2 * kFar, kFar}}}) {
     eng::SceneObject& band = eng::createUiObject(b.name, &cut.transform());
     place(band, {0.5f, 0.5f}, b.pos, b.size);
-    eng::Image& i = band.addComponent<eng::Image>();
-    i.color = {0, 0, 0, 0.72f};
-    i.raycastTarget = false;
+    eng::Image& dim = band.addComponent<eng::Image>();
+    dim.color = {0.05f, 0.04f, 0.07f, 0.75f};
+    dim.raycastTarget = false;
   }
 
   // The horse guide, at the bottom left.
@@ -158,14 +150,14 @@ void buildMap2(eng::SceneObject& o) {
   // MoonFang's two appearances, at the right, and the speech bubble with its button.
   auto appearance = [&](const char* name) -> eng::SceneObject& {
     eng::SceneObject& parent = eng::createUiObject(name, &root);
-    place(parent, {0.8f, 0.3f}, {0, 0}, {420, 480});
+    place(parent, {0.16f, 0.3f}, {0, 0}, {420, 480});
     picture(parent, "lesson_moonfang");
     return parent;
   };
   lesson.MoonFangBeginParent = appearance("MoonFangBegin");
   lesson.MoonFangEndParent = appearance("MoonFangEnd");
   eng::SceneObject& bubble = eng::createUiObject("Bubble", &root);
-  place(bubble, {0.58f, 0.6f}, {0, 0}, {560, 220});
+  place(bubble, {0.4f, 0.62f}, {0, 0}, {560, 220});
   picture(bubble, "lesson_bubble");
   eng::SceneObject& label = eng::createUiObject("Talk", &bubble.transform());
   eng::RectTransform& lr = eng::rectTransformOf(label);
@@ -178,7 +170,7 @@ void buildMap2(eng::SceneObject& o) {
   text.color = {0.12f, 0.1f, 0.16f, 1};
   lesson.Talk = text;
   eng::SceneObject& next = eng::createUiObject("NextTalk", &bubble.transform());
-  place(next, {0.86f, 0.02f}, {0, 0}, {120, 120});
+  place(next, {0.9f, 0.0f}, {0, 0}, {120, 120});
   eng::Image& nextImage = next.addComponent<eng::Image>();
   nextImage.setSprite("lesson_next");
   eng::Button& nextButton = next.addComponent<eng::Button>();
@@ -217,6 +209,16 @@ eng::Vec2 TutorialMapTwo::GetWorldPositionOfUIElement(const eng::Transform& uiEl
 }
 
 void TutorialMapTwo::start() {
+  // The generated map makes its slots when it wakes: the lesson's is the first.
+  if (Map* map = gameObject().getComponent<Map>(); map && !buildTower) {
+    for (size_t i = 0; i < map->buildTowerList.size(); ++i) {
+      if (i == 0)
+        buildTower = map->buildTowerList[i];
+      else
+        buildTowers.push_back(map->buildTowerList[i]);
+    }
+  }
+  if (!buildTower) eng::log::error("Stage-2 lesson: the map has no build slot for the lesson.");
   show(HighlightGroup.get(), false);
   startRoutine(OnStep());
 }
@@ -265,7 +267,7 @@ void TutorialMapTwo::ShowSlots(bool on) {
 }
 
 void TutorialMapTwo::HandAt(eng::Vec2 screen) {
-  if (eng::RectTransform* r = HandRect.get()) r->transform().setPosition({screen.x, screen.y, 0});
+  if (eng::RectTransform* r = HandRect.get()) r->setAnchoredPosition(TutorialManager::AnchoredAt(*r, screen));
 }
 
 static float canvasScale(const eng::RectTransform* canvas) {
@@ -290,12 +292,15 @@ void TutorialMapTwo::StopHandSlide() {
 
 eng::Routine TutorialMapTwo::AnimationHandTut2(eng::Vec2 start, eng::Vec2 target) {
   while (true) {
+    eng::RectTransform* r = HandRect.get();
+    if (!r) co_return;
+    const eng::Vec2 to = TutorialManager::AnchoredAt(*r, target);
     HandAt(start);
     co_await eng::waitRealSeconds(0.2);
     play(Hand.get(), "slide");
-    eng::RectTransform* r = HandRect.get();
+    r = HandRect.get();
     if (!r) co_return;
-    auto& tween = eng::tween::move(r->transform(), {target.x, target.y, 0}, 2);
+    auto& tween = eng::tween::anchorMove(*r, to, 2);
     tween.setEase(eng::Ease::Linear).setUnscaled();
     tweenHandVect = tween;
     co_await eng::waitUntil([this] { return !tweenHandVect.isActive(); });
@@ -383,8 +388,12 @@ eng::Routine TutorialMapTwo::OnStep() {
   };
   while (UpgradeBuildGroup* g = group()) {
     if (towers() > 1) break;
+    // The add button proper: the row's add picture, which takes the tap.
     if (g->TowerButtons.size() > 1)
-      if (UIUpgradeTowerButton* add = g->TowerButtons[1].get()) HandAt(screenCentreOf(add->transform()));
+      if (UIUpgradeTowerButton* add = g->TowerButtons[1].get()) {
+        eng::SceneObject* picture = add->Bg_AddTower.get();
+        HandAt(screenCentreOf(picture && picture->activeInHierarchy() ? picture->transform() : add->transform()));
+      }
     co_await eng::waitRealSeconds(0.01);
   }
   if (UIUpgradeTower* p = UIUpgradeTower::Instance())
@@ -424,7 +433,7 @@ eng::Routine TutorialMapTwo::OnStep() {
   // 8. Frozen on the enemy, the cut-out around it.
   Freeze(true);
   eng::Vec2 point = lessonEnemy_ ? screenOfWorld(lessonEnemy_->transform().position()) : eng::Vec2{0, 0};
-  if (eng::RectTransform* cut = CutoutRect.get()) cut->transform().setPosition({point.x, point.y, 0});
+  if (eng::RectTransform* cut = CutoutRect.get()) cut->setAnchoredPosition(TutorialManager::AnchoredAt(*cut, point));
   show(HighlightGroup.get(), true);
   co_await eng::waitRealSeconds(1.2);
 
@@ -477,7 +486,7 @@ eng::Routine TutorialMapTwo::OnStep() {
 
   // 18-23. "Let Me Help You this battle"
   Freeze(true);
-  if (eng::RectTransform* cut = CutoutRect.get()) cut->transform().setPosition({point.x, point.y, 0});
+  if (eng::RectTransform* cut = CutoutRect.get()) cut->setAnchoredPosition(TutorialManager::AnchoredAt(*cut, point));
   show(HighlightGroup.get(), true);
   co_await eng::waitRealSeconds(1.2);
   co_await Speech(MoonFangEnd.get(), MoonFangEndParent.get(), kLetMeHelpKey);
@@ -505,7 +514,8 @@ eng::Routine TutorialMapTwo::OnStep() {
       eng::Vec2 start = screenCentreOf(button->transform());
       start.y -= 50 * canvasScale(UICanvasRect.get());
       StartHandSlide(start, point2);
-      Setup_Hero* hero = button->_Setup_Hero.get();
+      Setup_Hero* hero = HeroManager::GetHero(HeroID::MoonFangAds);
+      if (!hero) hero = button->_Setup_Hero.get();
       if (!hero)
         if (HeroUI* portrait = button->heroUI())
           if (BaseObject* unit = portrait->hero.get()) hero = unit->gameObject().getComponent<Setup_Hero>();
