@@ -25,6 +25,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/popups/NotificationManager.h"
 #include "units/MoveObject.h"
+#include "units/combat/PerkManager.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void GamePlay_SpawnEnemies::lateUpdate() {
 
 void GamePlay_SpawnEnemies::Setup() {
   Init();
-  if (!GameSetup::TutorialRunsBattle()) StartIESpawn();
+  if (!GameSetup::IsTutorialBegin()) StartIESpawn();
 }
 
 void GamePlay_SpawnEnemies::StartIESpawn() { startRoutine(IESpawn()); }
@@ -105,8 +106,14 @@ void GamePlay_SpawnEnemies::Init() {
   std::vector<HeroID> deck = map->configHeroIDs.empty() ? GameSetup::heroesUsed() : map->configHeroIDs;
   eng::Vec3 start = map->HeroStartPoint() ? map->HeroStartPoint()->position() : eng::Vec3{};
   if (WaveHooks::heroManagerSetup) WaveHooks::heroManagerSetup(deck, start, true);
+  // The battle's perks, once its heroes stand on the map.
+  if (PerkManager* perks = PerkManager::Instance()) {
+    perks->tower = {TowerID::trooper, TowerID::archer, TowerID::wizard, TowerID::turret};
+    perks->heroIDs = deck;
+    perks->Load();
+  }
 
-  if (GameSetup::TutorialRunsBattle()) {
+  if (GameSetup::IsTutorialBegin()) {
     if (WaveHooks::startTutorial) WaveHooks::startTutorial();
     map->HidenBuildObjects(false);
     if (WaveHooks::lockUI) WaveHooks::lockUI(false);
@@ -335,7 +342,7 @@ bool GamePlay_SpawnEnemies::ForceNextWave() {
 
 void GamePlay_SpawnEnemies::ShowEnemyInfor() {
   // The tutorial introduces stage 1's enemies itself.
-  if (GameSetup::stageSelect() < 1 || GameSetup::TutorialRunsBattle() || !dataSpawn) return;
+  if (GameSetup::stageSelect() < 1 || GameSetup::IsTutorialBegin() || !dataSpawn) return;
   std::vector<EnemyID> seen;
   for (const auto& ids : dataSpawn->listEnemyIDs)
     for (EnemyID id : ids.enemyIDs)
@@ -369,7 +376,7 @@ void GamePlay_SpawnEnemies::CallDirect(const Map::WayTable& paths) {
       ++row->second;
   }
   int called = GamePlay_Data::WaveCurrent();
-  if (GameSetup::TutorialRunsBattle() && called == 0) return;  // the tutorial calls the first wave
+  if (GameSetup::IsTutorialBegin() && called == 0) return;  // the tutorial calls the first wave
   if (DirectManager* markers = DirectManager::Instance())
     markers->CallDirect(datas, called == 0);
   else
@@ -422,7 +429,7 @@ eng::Routine GamePlay_SpawnEnemies::EndComplete() {
   if (GamePlay_Data::IsEndBattle) co_return;
   GamePlay_Data::IsEndBattle = true;
   OnEndBattle.invoke();
-  if (GameSetup::TutorialRunsBattle()) {
+  if (GameSetup::IsTutorialBegin()) {
     if (WaveHooks::endLevelOne) WaveHooks::endLevelOne();
     co_return;
   }
