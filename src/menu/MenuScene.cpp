@@ -27,7 +27,9 @@
 #include "menu/boards/PopupStickman.h"
 #include "menu/boards/PopupThankYou.h"
 #include "menu/boards/PopupTower.h"
+#include "menu/rewards/RewardFlights.h"
 #include "menu/stage/PopupSelectStage.h"
+#include "menu/widgets/NoticeNode.h"
 #include "menu/worldmap/WorldMapLayout.h"
 
 namespace {
@@ -103,6 +105,8 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Image& barImage = bar.addComponent<eng::Image>();
   barImage.setSprite("menu_top_bar");
   barImage.raycastTarget = false;
+  // The wallet at the bar's left end; rewards fly into it.
+  RewardFlights::Build(eng::world(), root, bar.transform());
 
   const eng::Vec2 small{kSmallButton, kSmallButton};
   eng::Button& settings = menuButton("ButtonSettings", layer, "menu_button_settings", nullptr, {1, 1}, {-76, -56},
@@ -122,9 +126,13 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& hero = menuButton("ButtonHero", layer, "menu_button_hero", "menu_hero", {0, 0.5f}, {kColumnX, rows[0]},
                                  round, [m] { m->OnClickShowHeroTab(); }, m);
   hint(menu, hero, UiMenuReferenceButtton::Hero);
+  AddRedDot(hero.transform(), &PopupHeroSetup::HasNotice,
+            {EventID::HeroUnlocked, EventID::HeroUpgraded, EventID::HeroSkillLevelUpgraded});
   eng::Button& tower = menuButton("ButtonTower", layer, "menu_button_tower", "menu_tower", {0, 0.5f},
                                   {kColumnX, rows[1]}, round, [m] { m->OnClickShowTowerTab(); }, m);
   hint(menu, tower, UiMenuReferenceButtton::Tower);
+  AddRedDot(tower.transform(), &PopupTower::HasNotice,
+            {EventID::TowerUnlocked, EventID::AbilityTowerUnlocked, EventID::BadgesChanged});
   eng::Button& shop = menuButton("ButtonShop", layer, "menu_button_shop", "menu_shop", {0, 0.5f}, {kColumnX, rows[2]},
                                  round, [m] { m->OnClickShowShopTab(1); }, m);
   hint(menu, shop, UiMenuReferenceButtton::Shop);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/ExtensionMethods.h"
+#include "units/UnitHooks.h"
 
 namespace {
 Analytics::Backend& backend() {
@@ -38,10 +39,13 @@ void Analytics::awake() {
   instance_ = this;
   eng::world().dontDestroyOnLoad(gameObject());
   DataTrackLevel::onTrackingEnd = &Analytics::TrackingTotalEndLevel;
+  UnitHooks::perkTotal = [](const std::string& perk) { PerkTotal(perk); };
 }
 
 void Analytics::onDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  if (instance_.get() != this) return;
+  instance_.reset();
+  UnitHooks::perkTotal = {};
 }
 
 void Analytics::LevelPlayStart(int level) { Log("level_Play_Choose", {{"level_Start", decimal(level)}}); }
@@ -61,6 +65,8 @@ void Analytics::LevelRestart(int level, std::string_view wave) {
 void Analytics::LevelQuit(int level, int wave) {
   Log("level_quit", {{"level_quit", decimal(level)}, {"wave_quit", decimal(wave)}});
 }
+
+void Analytics::PerkTotal(std::string_view perk) { Log("Item", {{"Perks", std::string(perk)}}); }
 
 void Analytics::TrackingTotalEndLevel(DataTrackLevel& data) {
   LevelDataEnd(data, "Total");
@@ -83,4 +89,8 @@ void Analytics::LevelDataEnd(const DataTrackLevel& data, std::string_view state)
   }
   for (const auto& s : data.sellTowerVollum) p.push_back({prefix + "_sellTower", s});
   Log("level_" + decimal(data.level), p);
+}
+
+void Analytics::MoreGames(std::string_view name, std::string_view pos) {
+  Log("moreGames", {{std::string(name), std::string(pos)}});
 }

@@ -40,11 +40,18 @@ class Analytics : public eng::Component {
   // "level_quit": "level_quit" = level, "wave_quit" = wave.
   static void LevelQuit(int level, int wave);
 
+  // "Item": "Perks" = the perk's name; at every perk gained in a battle.
+  static void PerkTotal(std::string_view perk);
+
   // The two end-of-battle events of a battle record: prefix "Total", then the
   // name of its end state.
   static void TrackingTotalEndLevel(DataTrackLevel& data);
   // One summary event "level_<n>"; an empty state uses the end state's name.
   static void LevelDataEnd(const DataTrackLevel& data, std::string_view state);
+
+  // "moreGames": one parameter named after the promoted game, its value the
+  // button's place in the menu.
+  static void MoreGames(std::string_view name, std::string_view pos);
 
   void awake() override;
   void onDestroy() override;
