@@ -1,6 +1,7 @@
 // Stage 2 played by hand through the input layer: clicks and touches at
-// screen points, as a player's fingers and mouse give them. The player taps
-// build slots, builds and upgrades towers from the tower panel, takes a
+// screen points, as a player's fingers and mouse give them. The player
+// follows the stage's hero lesson where it asks (its second tower, its
+// speeches, its skill hint), and otherwise taps build slots, builds and upgrades towers from the tower panel, takes a
 // branch, calls a wave early behind its one-time warning, and plays on until
 // the battle is won and its stars are stored. Pictures of the open panel's
 // two views are left in the temporary folder ("vardel-panel-shots").
@@ -32,7 +33,9 @@
 #include "foundation/FoundationServices.h"
 #include "app/GameBoot.h"
 #include "foundation/PopupManager.h"
+#include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
+#include "tutorial/lesson/TutorialMapTwo.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/towers/ArmyObject.h"
@@ -218,12 +221,36 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   Hand hand{world, touch};
   const std::string way = touch ? "touch_1920" : "mouse_1280";
   ASSERT_TRUE(panel());
+
+  // The lesson's first hint: its slot's second tower, added where its hand
+  // points.
+  stage_one::Player lesson{world, kDt};
+  auto lessons = world.findObjectsOfType<TutorialMapTwo>();
+  ASSERT_EQ(lessons.size(), 1u);
+  BuildTower* lessonSlot = lessons.front()->buildTower.get();
+  ASSERT_TRUE(lessonSlot);
+  ASSERT_TRUE(lesson.wait(
+      [&] {
+        if (lessonSlot->Towers.size() > 1 && !panelOpen()) return true;
+        lesson.assist();
+        return false;
+      },
+      600))
+      << way << ": the lesson's second tower";
   EXPECT_FALSE(panelOpen());
 
   // A slot tapped opens the build view; the archer button builds an archer.
   std::vector<BuildTower*> all = slots();
   ASSERT_GE(all.size(), 3u);
-  BuildTower* first = all[0];
+  // The empty slot nearest the middle of the view, so its panel is all on
+  // the screen.
+  BuildTower* first = nullptr;
+  const eng::Vec2 middle = eng::Camera::main()->transform().position().xy();
+  for (BuildTower* s : all)
+    if (s->Towers.empty() && (!first || eng::Vec2::distance(s->transform().position().xy(), middle) <
+                                            eng::Vec2::distance(first->transform().position().xy(), middle)))
+      first = s;
+  ASSERT_TRUE(first);
   hand.tapWorld(first->transform().position());
   ASSERT_TRUE(buildViewOpen()) << way << ": the tapped slot opens the build view";
   EXPECT_EQ(panel()->BuildTower.get(), first);
@@ -286,6 +313,12 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   for (int step = 0; step < 4000 && !won(); ++step) {
     steps = step;
     if (GamePlay_Data::IsEndBattle) break;
+    // While the lesson freezes the battle, the player answers it.
+    if (lesson.assist()) continue;
+    if (world.time().timeScale == 0) {
+      hand.frames(1);
+      continue;
+    }
     // A wave is called once the road is clear.
     if (eng::SceneObject* c = callButton(world); c && game_boot::waveWaitingForCall() && roadClear(world)) {
       hand.tap(eng::rectTransformOf(*c));
@@ -351,7 +384,8 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   ASSERT_TRUE(won()) << way << ": wave " << GamePlay_Data::WaveCurrent() << "/" << GamePlay_Data::MaxWave()
                      << ", lives " << GamePlay_Data::Healthy() << ", built " << built << ", upgrades " << upgrades
                      << ", branches " << branches << ", calls " << calls << ", gold " << GamePlay_Data::Money() << ", income " << income << ", steps " << steps;
-  EXPECT_EQ(built, static_cast<int>(all.size())) << "every slot got its tower from the panel";
+  EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](BuildTower* s) { return !s->Towers.empty(); }))
+      << "every slot got its tower from the panel";
   EXPECT_GE(upgrades, 2);
   EXPECT_GE(upgrades + branches, 3) << "three steps up through the panel, the branch among them";
   EXPECT_GE(branches, 1) << "a branch was taken from the chooser";

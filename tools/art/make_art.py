@@ -804,7 +804,8 @@ def main():
                 f.write("\n")
 
     index = {"sheets": [s.write(sprite_dir) for s in (ground, towers, units, ui, fx, maps, map_slots, popups, *extra)],
-             "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star"}}
+             "aliases": {"coin": "icon_coin", "gem": "icon_gem", "star": "icon_star",
+                         "crystal": "rewards_icon_crystal"}}
     with open(os.path.join(sprite_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=False)
         f.write("\n")
