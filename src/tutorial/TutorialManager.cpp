@@ -38,6 +38,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ExtensionSpace.h"
 #include "services/Analytics.h"
+#include "tutorial/TutorialScreen.h"
 #include "tutorial/boards/BoardBattleRapBegin.h"
 #include "tutorial/boards/BoardMove_Tus.h"
 #include "tutorial/opening/MapBeginTutorial.h"
@@ -51,36 +52,18 @@
 
 namespace {
 
-void play(AnimatorForSkeleton* a, const std::string& name) {
-  if (a) a->CallAnime(name);
-}
+using tutorial_screen::length;
+using tutorial_screen::play;
+using tutorial_screen::screenCentreOf;
+using tutorial_screen::screenOfWorld;
+using tutorial_screen::show;
 
-// Seconds of an animation; 0 for a missing animator or animation.
-float length(const AnimatorForSkeleton* a, const std::string& name) {
-  return a ? std::max(0.0f, a->GetAnimationDuration(name)) : 0.0f;
-}
 
-void show(eng::Component* c, bool on) {
-  if (c) c->gameObject().setActive(on);
-}
-void show(eng::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+
 
 double gameNow() { return eng::world().time().time; }
 
-// The screen point of a map point through the camera "main".
-eng::Vec2 screenOfWorld(eng::Vec3 world) {
-  eng::Camera* camera = ExtensionSpace::GetCamera("main");
-  if (!camera) return {0, 0};
-  eng::Vec3 s = camera->worldToScreenPoint(world);
-  return {s.x, s.y};
-}
 
-eng::Vec2 screenCentreOf(const eng::Transform& ui) {
-  const eng::Rect box = eng::rectTransformOf(ui.gameObject()).worldRect();
-  return {box.x + box.width / 2, box.y + box.height / 2};
-}
 
 BaseObject* unitOf(const Setup_Hero* hero) { return hero ? hero->BaseObject.get() : nullptr; }
 

@@ -35,34 +35,22 @@
 #include "units/skills/SkillActiveController.h"
 #include "units/towers/BaseTower.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialScreen.h"
 
 namespace {
 
+using tutorial_screen::length;
+using tutorial_screen::play;
+using tutorial_screen::screenCentreOf;
+using tutorial_screen::screenOfWorld;
+using tutorial_screen::show;
+
 constexpr int kOverlayOrder = 900;  // over the HUD, under the boards
 
-void play(AnimatorForSkeleton* a, const char* name) {
-  if (a) a->CallAnime(name);
-}
 
-float length(const AnimatorForSkeleton* a, const char* name) {
-  return a ? std::max(0.0f, a->GetAnimationDuration(name)) : 0.0f;
-}
 
-void show(eng::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 
-eng::Vec2 screenOfWorld(eng::Vec3 world) {
-  eng::Camera* camera = ExtensionSpace::GetCamera("main");
-  if (!camera) return {0, 0};
-  eng::Vec3 s = camera->worldToScreenPoint(world);
-  return {s.x, s.y};
-}
 
-eng::Vec2 screenCentreOf(const eng::Transform& ui) {
-  const eng::Rect box = eng::rectTransformOf(ui.gameObject()).worldRect();
-  return {box.x + box.width / 2, box.y + box.height / 2};
-}
 
 bool alive(const HeathObject* h) { return h && !h->isDeath && h->gameObject().activeInHierarchy(); }
 
