@@ -40,6 +40,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/FoundationPopups.h"
+#include "support/OffscreenWorld.h"
 #include "support/LogCapture.h"
 #include "support/Readability.h"
 #include "units/UnitHooks.h"
@@ -89,15 +90,8 @@ class BoardShotsTest : public ::testing::Test {
   // offscreen target of the screen's size.
   void startBattle(eng::Vec2 size) {
     world.reset();
-    world = std::make_unique<eng::World>();
-    eng::Renderer& renderer = world->service<eng::Renderer>();
-    ASSERT_TRUE(renderer.open(*world, true, static_cast<int>(size.x), static_cast<int>(size.y)));
-    renderer.setKeepLastFrame(true);
-    renderer.setDrawing(false);
-    world->service<eng::UiSystem>().setScreenSize(size);
-    eng::input().setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    PopupManager::CreateInstance();
-    RegisterFoundationPopups(*world);
+    world = test_support::OffscreenWorld(size);
+    ASSERT_TRUE(world);
     EndBoards::Install(*world);
     BattleScene::Build(*world);
     BattleInterface::Build(*world);

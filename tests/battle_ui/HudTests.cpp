@@ -44,6 +44,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/FoundationPopups.h"
+#include "support/OffscreenWorld.h"
 #include "support/LogCapture.h"
 #include "support/Readability.h"
 #include "units/UnitHooks.h"
@@ -102,17 +103,8 @@ class HudTest : public ::testing::Test {
   // A battle scene as the game builds one, with its interface, screen `size`.
   void startBattle(eng::Vec2 size = {1920, 1080}) {
     world.reset();
-    world = std::make_unique<eng::World>();
-    // Offscreen, as the game draws: the HUD's pictures come from the game's
-    // sprite sheets. Frames are drawn only where a test asks.
-    eng::Renderer& renderer = world->service<eng::Renderer>();
-    ASSERT_TRUE(renderer.open(*world, true, static_cast<int>(size.x), static_cast<int>(size.y)));
-    renderer.setKeepLastFrame(true);
-    renderer.setDrawing(false);
-    world->service<eng::UiSystem>().setScreenSize(size);
-    eng::input().setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    PopupManager::CreateInstance();
-    RegisterFoundationPopups(*world);
+    world = test_support::OffscreenWorld(size);
+    ASSERT_TRUE(world);
     BattleScene::Build(*world);
     BattleInterface::Build(*world);
     world->step(0.02);

@@ -40,6 +40,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/popups/FoundationPopups.h"
+#include "support/OffscreenWorld.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
 #include "support/Readability.h"
@@ -88,15 +89,8 @@ class TutorialShotsTest : public ::testing::Test {
     TutorialManager::DestroyInstance();
     if (world) world->step(0.02);
     world.reset();
-    world = std::make_unique<eng::World>();
-    eng::Renderer& renderer = world->service<eng::Renderer>();
-    ASSERT_TRUE(renderer.open(*world, true, static_cast<int>(size.x), static_cast<int>(size.y)));
-    renderer.setKeepLastFrame(true);
-    renderer.setDrawing(false);
-    world->service<eng::UiSystem>().setScreenSize(size);
-    eng::input().setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    PopupManager::CreateInstance();
-    RegisterFoundationPopups(*world);
+    world = test_support::OffscreenWorld(size);
+    ASSERT_TRUE(world);
     RegisterTutorialTemplates(world->templates());
     BattleScene::Build(*world);
     BattleInterface::Build(*world);
