@@ -10,6 +10,7 @@
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 
@@ -22,6 +23,16 @@ inline bool run(eng::World& world, const std::function<bool()>& done, int frames
     world.step(dt);
   }
   return done();
+}
+
+// Draws offscreen at a screen size, frames only where a test asks (the last
+// one kept for reading). False when no such target opens.
+inline bool drawOffscreen(eng::World& world, int width, int height) {
+  eng::Renderer& renderer = world.service<eng::Renderer>();
+  if (!renderer.open(world, true, width, height)) return false;
+  renderer.setKeepLastFrame(true);
+  renderer.setDrawing(false);
+  return true;
 }
 
 // Boots the app as main does and waits for the start screen's tap prompt.

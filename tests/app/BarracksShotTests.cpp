@@ -39,10 +39,8 @@ int pixelsNear(eng::Renderer& r, const eng::Camera& cam, eng::Vec3 world, int ha
 TEST(BarracksShot, SoldiersAtTheirRallyPlacesTheRangeCircleAndTheMergePopupAreDrawn) {
   testing_support::LogCapture log;
   eng::World world;
+  ASSERT_TRUE(game_boot::drawOffscreen(world, 1280, 720));
   eng::Renderer& renderer = world.service<eng::Renderer>();
-  ASSERT_TRUE(renderer.open(world, true, 1280, 720));
-  renderer.setKeepLastFrame(true);
-  renderer.setDrawing(false);
   world.prefs().setInt("fistPlay", 1);
   LoadingManager* lm = game_boot::bootToTapPrompt(world);
   ASSERT_TRUE(lm);

@@ -96,10 +96,8 @@ Vec2 bareGround(eng::World& world, const eng::Camera& cam, Vec2 around) {
 TEST(CameraPlay, StageThreeOpensWholeThenScrollsAndZoomsByMouseWheelAndFingersInsideTheMap) {
   testing_support::LogCapture log;
   eng::World world;
+  ASSERT_TRUE(game_boot::drawOffscreen(world, 1280, 720));
   eng::Renderer& renderer = world.service<eng::Renderer>();
-  ASSERT_TRUE(renderer.open(world, true, 1280, 720));
-  renderer.setKeepLastFrame(true);
-  renderer.setDrawing(false);
   world.prefs().setInt("fistPlay", 1);
   // A player who has claimed the thank-you gift: no popup over the map.
   GameDatas::timeThankYou(DateTime::now().addSeconds(86400));

@@ -32,6 +32,8 @@
 namespace stage_one {
 
 struct Player {
+  explicit Player(eng::World& w, double frame = 0.05) : world(w), dt(frame) {}
+
   eng::World& world;
   double dt = 0.05;
   // Runs before every frame (what the test keeps true meanwhile).
