@@ -170,9 +170,9 @@ class OpeningHeroTest : public unit_test::UnitWorld {
   // A hero's body as the hero templates make it: skeleton and animator on
   // the unit's "Visual" child.
   BaseObject* hero() {
-    UnitSpec spec;
-    spec.skeletonJson = R"({"animations": {"idle": {"duration": 1, "loop": true}, "run": {"duration": 0.6}, "build": {"duration": 0.4}}})";
-    BaseObject* unit = spawn(spec);
+    UnitSpec unitSpec;
+    unitSpec.skeletonJson = R"({"animations": {"idle": {"duration": 1, "loop": true}, "run": {"duration": 0.6}, "build": {"duration": 0.4}}})";
+    BaseObject* unit = spawn(unitSpec);
     unit->InputTest = true;
     return unit;
   }
