@@ -47,6 +47,15 @@ inline LoadingManager* bootToTapPrompt(eng::World& world) {
   return prompt ? lm : nullptr;
 }
 
+// A returning player's start: boots as main does and taps past the start
+// screen's prompt. Null when the prompt never came.
+inline LoadingManager* bootPastTapPrompt(eng::World& world) {
+  world.prefs().setInt("fistPlay", 1);
+  LoadingManager* lm = bootToTapPrompt(world);
+  if (lm) lm->TapToContinue();
+  return lm;
+}
+
 inline bool waveWaitingForCall() {
   auto* spawner = GamePlay_SpawnEnemies::Instance();
   return spawner && spawner->IsWaitingForCall();

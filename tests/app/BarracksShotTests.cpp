@@ -41,10 +41,8 @@ TEST(BarracksShot, SoldiersAtTheirRallyPlacesTheRangeCircleAndTheMergePopupAreDr
   eng::World world;
   ASSERT_TRUE(game_boot::drawOffscreen(world, 1280, 720));
   eng::Renderer& renderer = world.service<eng::Renderer>();
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   game_boot::launchBattle(*lm, 4);  // stage 2 carries its hero lesson
   ASSERT_TRUE(game_boot::run(

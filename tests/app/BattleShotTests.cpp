@@ -78,10 +78,8 @@ TEST(BattleShot, ArrowsInFlightABurningAndAFrozenEnemyAreDrawn) {
   ASSERT_TRUE(renderer.open(world, true, 1280, 720));
   renderer.setKeepLastFrame(true);
   renderer.setDrawing(false);  // only the frame that is saved is drawn
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   game_boot::launchBattle(*lm, 2);
   auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };

@@ -28,10 +28,8 @@ bool run(eng::World& world, const std::function<bool()>& done, int frames, doubl
 TEST(BattleTowers, TowersBuiltOnStage2KillEveryEnemyForItsPriceAndWinTheBattle) {
   testing_support::LogCapture log;
   eng::World world;
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   game_boot::launchBattle(*lm, 3);  // stage 2 carries its hero lesson
   auto spawner = [] { return GamePlay_SpawnEnemies::Instance(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && spawner() &&

@@ -59,10 +59,8 @@ void buildSoldier(eng::SceneObject& o) {
 TEST(BattleUnits, EnemiesWalkStopAtABlockingSoldierAndPayTheirPriceWhenKilled) {
   testing_support::LogCapture log;
   eng::World world;
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   game_boot::launchBattle(*lm, 4);  // stage 2 carries its hero lesson
   auto waiting = [] { return GamePlay_SpawnEnemies::Instance() && GamePlay_SpawnEnemies::Instance()->IsWaitingForCall(); };
   ASSERT_TRUE(run(world, [&] { return world.scenes().activeScene().buildIndex == 2 && waiting(); }, 800));

@@ -82,10 +82,8 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   eng::Renderer& renderer = world.service<eng::Renderer>();
   ASSERT_TRUE(renderer.open(world, true, 1280, 720));
   renderer.setDrawing(false);
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   Mouse mouse{world};
 
   // Stage 3 won with every life: 35 gems, a badge and the first three stars'
@@ -180,10 +178,8 @@ TEST(BoardsPlay, ContinueAfterTheLastMapShowsTheComingSoonNoticeOverTheMenu) {
   eng::Renderer& renderer = world.service<eng::Renderer>();
   ASSERT_TRUE(renderer.open(world, true, 1280, 720));
   renderer.setDrawing(false);
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   Mouse mouse{world};
 
   int last = 1;

@@ -132,10 +132,8 @@ TEST(HeroesPlay, TwoHeroesWalkInAreMovedCastTheirSkillDieAndComeBack) {
   eng::World world;
   ASSERT_TRUE(game_boot::drawOffscreen(world, 1280, 720));
   eng::Renderer& renderer = world.service<eng::Renderer>();
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   ASSERT_FALSE(HeroManager::deckOverride) << "battles take the saved deck";
   GameDatas::heroesUsed({HeroID::Arden, HeroID::Nonja});
   game_boot::launchBattle(*lm, 3);

@@ -202,10 +202,8 @@ TEST_P(PanelPlay, Stage2IsBuiltUpgradedCalledEarlyAndWonThroughTheInputLayer) {
   ASSERT_TRUE(renderer.open(world, true, touch ? 1920 : 1280, touch ? 1080 : 720));
   renderer.setKeepLastFrame(true);
   renderer.setDrawing(false);
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   PopupManager::Instance()->HideAllPopup();  // the menu's arrival popups, put away
   // A plain launch: the stage's own starting gold, no gold-bonus ad.
   game_boot::launchBattle(*lm, 2);

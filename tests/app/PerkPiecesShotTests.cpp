@@ -33,10 +33,8 @@ TEST(PerkPiecesShot, ThePerksPiecesAreDrawnOnTheMap) {
   eng::World world;
   ASSERT_TRUE(game_boot::drawOffscreen(world, 1280, 720));
   eng::Renderer& renderer = world.service<eng::Renderer>();
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   game_boot::launchBattle(*lm, 2);
   ASSERT_TRUE(game_boot::run(
       world, [&] { return world.scenes().activeScene().buildIndex == 2 && game_boot::waveWaitingForCall(); }, 800,

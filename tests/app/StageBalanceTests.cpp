@@ -135,10 +135,8 @@ TEST_P(StageBalance, WonByHandWithTheStartingGoldAndNoHero) {
     ~DeckBack() { HeroManager::deckOverride.reset(); }
   } deckBack;
   eng::World world;
-  world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = game_boot::bootToTapPrompt(world);
+  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
   ASSERT_TRUE(lm);
-  lm->TapToContinue();
   game_boot::launchBattle(*lm, stageNumber);
   // The stage-2 lesson's hints are followed as they come.
   stage_one::Player tutorials{world, kDt};
