@@ -791,7 +791,9 @@ def main():
                                     ("art_heroes", "heroes"), ("art_hero_ui", "hero_ui"), ("art_boards", "boards"),
                                     ("art_menu", "menu"), ("art_worldmap", "worldmap"), ("art_stage", "stage"),
                                     ("art_talent", "talent"), ("art_perks", "perks"), ("art_rewards", "rewards"),
-                                    ("art_widgets", "widgets"), ("art_tutorial", "tutorial"), ("art_lessons", "lessons")):
+                                    ("art_widgets", "widgets"), ("art_tutorial", "tutorial"), ("art_lessons", "lessons"),
+                                    ("art_hero_board", "hero_board"), ("art_pets", "pets"),
+                                    ("art_equipment", "equipment"), ("art_ads", "ads")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])

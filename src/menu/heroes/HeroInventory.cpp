@@ -1,0 +1,3 @@
+#include "menu/heroes/HeroInventory.h"
+
+void HeroInventory::SelectHero(HeroID) {}
