@@ -15,6 +15,10 @@ void build(eng::SceneObject& o) {
 
 void PopupHeroSetup::LoadData() {}
 
+void PopupHeroSetup::SelectTab(int) {}
+
+void PopupHeroSetup::SelectTabEquipment() {}
+
 bool PopupHeroSetup::HasNotice() {
   for (const auto& hero : ResourcesData::GetHeroDatabases()) {
     if (!hero || !hero->unlocked()) continue;

@@ -12,6 +12,12 @@ class PopupHeroSetup : public Popup, public INotice {
   static constexpr const char* kTemplateName = "PopupHeroSetup";
 
   void LoadData() override;
+  // Shows tab page `tabIndex` (counted from 1) and marks its button; every
+  // other page is hidden.
+  void SelectTab(int tabIndex);
+  // The equipment tab's button: opens tab 3 from stage 19, else says at which
+  // stage it opens.
+  void SelectTabEquipment();
   // Red dot: some unlocked hero has upgrade points to spend on a skill that
   // is not yet at its top.
   bool NoticeActivate() override { return HasNotice(); }
