@@ -1,6 +1,7 @@
 #include "battle/DataTrackLevel.h"
 
 #include "engine/core/Log.h"
+#include "foundation/ExtensionMethods.h"
 
 void DataTrackLevel::LoadHero(const std::vector<HeroID>& heroIDs) {
   for (HeroID id : heroIDs)
@@ -16,6 +17,12 @@ void DataTrackLevel::AddHeroDie(HeroID heroID) {
 }
 
 void DataTrackLevel::TrackingEnd(StateEndLevel stateEnd) {
+  if (ended_) {
+    eng::log::info("Battle record of level {} was sent as {}; the later end {} is not sent.", level,
+                   ExtensionMethods::ToStringCached(StateEnd), ExtensionMethods::ToStringCached(stateEnd));
+    return;
+  }
+  ended_ = true;
   StateEnd = stateEnd;
   if (onTrackingEnd) {
     // A copy: the sender may be replaced while it runs.

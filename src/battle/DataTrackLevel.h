@@ -31,11 +31,18 @@ class DataTrackLevel {
   void LoadHero(const std::vector<HeroID>& heroIDs);
   // One more death (a hero not yet listed enters with 1).
   void AddHeroDie(HeroID heroID);
-  // Stores the end state and sends the end-of-battle events. May run more
-  // than once (each call sends again).
+  // Stores the end state and sends the end-of-battle events, once per
+  // battle: the first end is the battle's (a win, a defeat, a restart or a
+  // quit); a later call in the same battle (say, the pause board's play again
+  // in the moments after a win) changes and sends nothing.
   void TrackingEnd(StateEndLevel stateEnd);
+  // Whether this battle's record has ended (and been sent).
+  bool Ended() const { return ended_; }
 
   // Who sends the end-of-battle events: the analytics object sets itself here
   // when it wakes. Unset, the end is only stored.
   static inline std::function<void(DataTrackLevel&)> onTrackingEnd;
+
+ private:
+  bool ended_ = false;
 };
