@@ -289,10 +289,10 @@ TEST(DataTrackLevelTest, HeroDeathsAndTheEndSender) {
   std::vector<StateEndLevel> sent;
   DataTrackLevel::onTrackingEnd = [&](DataTrackLevel& d) { sent.push_back(d.StateEnd); };
   record.TrackingEnd(StateEndLevel::Lose);
-  record.TrackingEnd(StateEndLevel::Reset);
+  record.TrackingEnd(StateEndLevel::Reset);  // the battle has ended already: not sent
   DataTrackLevel::onTrackingEnd = nullptr;
-  EXPECT_EQ(sent, (std::vector<StateEndLevel>{StateEndLevel::Lose, StateEndLevel::Reset}));
-  EXPECT_EQ(record.StateEnd, StateEndLevel::Reset);
+  EXPECT_EQ(sent, (std::vector<StateEndLevel>{StateEndLevel::Lose}));
+  EXPECT_EQ(record.StateEnd, StateEndLevel::Lose);
 }
 
 }  // namespace
