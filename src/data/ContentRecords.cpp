@@ -70,6 +70,7 @@ void PetDatabase::Read(ContentReader& r) {
 std::string ItemGift::GetGiftType() const { return name + ExtensionMethods::ToStringCached(itemID); }
 std::string PetGift::GetGiftType() const { return name + ExtensionMethods::ToStringCached(petID); }
 std::string HeroGift::GetGiftType() const { return name + ExtensionMethods::ToStringCached(heroID); }
+std::string EquipmentGift::GetGiftType() const { return name + ExtensionMethods::ToStringCached(equipmentID); }
 
 namespace {
 
@@ -95,6 +96,7 @@ CONTENT_KIND(BattlePassPointGift)
 CONTENT_KIND(ItemGift)
 CONTENT_KIND(PetGift)
 CONTENT_KIND(HeroGift)
+CONTENT_KIND(EquipmentGift)
 CONTENT_KIND(Quest3StarStageData)
 CONTENT_KIND(QuestEarnGemData)
 CONTENT_KIND(QuestOwnHeroData)
@@ -127,7 +129,8 @@ std::shared_ptr<Base> readKind(const Json& object, const std::string& source) {
 
 std::shared_ptr<Gift> Gift::Read(const Json& object, const std::string& source) {
   return readKind<Gift, Kind<GemGift>, Kind<CrystalGift>, Kind<BadgesGift>, Kind<QuestPointGift>, Kind<VipPointGift>,
-                  Kind<BattlePassPointGift>, Kind<ItemGift>, Kind<PetGift>, Kind<HeroGift>>(object, source);
+                  Kind<BattlePassPointGift>, Kind<ItemGift>, Kind<PetGift>, Kind<HeroGift>,
+                  Kind<EquipmentGift>>(object, source);
 }
 
 std::shared_ptr<Gift> GiftPack::GetGift() const {

@@ -119,6 +119,24 @@ class HeroGift : public GiftOf<HeroGift> {
   }
 };
 
+// Pieces of hero equipment (`count` of them, of the kind at a rank and
+// level) for the hero who leads the battle deck; with no deck, the first
+// owned hero of the registry.
+class EquipmentGift : public GiftOf<EquipmentGift> {
+ public:
+  void Use() override;
+  std::string GetName() const override;
+  std::string GetDescribe() const override;
+  EquipmentID equipmentID = EquipmentID::none;
+  int rank = 1;
+  int level = 1;
+  std::string GetGiftType() const override;
+  void Read(ContentReader& r) override {
+    Gift::Read(r);
+    r.field("equipmentID", equipmentID).field("rank", rank).field("level", level);
+  }
+};
+
 // A gift and how many of it to give.
 struct GiftPack {
   std::shared_ptr<Gift> gift;

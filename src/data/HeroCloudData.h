@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,9 +109,21 @@ class HeroCloudData : public UnitCloudData {
   // Nullopt (logged, nothing saved) for a key the hero lacks.
   std::optional<std::pair<int, Equipment>> UpgradeRankEquipment(int id) const;
   std::optional<std::pair<int, Equipment>> UpgradeMaxRankEquipment(int id) const;
+  // Raises a piece `levels` levels, to the kind's top level at most.
+  std::optional<std::pair<int, Equipment>> UpgradeLevelEquipment(int id, int levels) const;
   void UseEquipment(int id) const;
   void UnUseEquipment(int id) const;
   int countEquipmentUsed() const;
+  // The forge: `first` goes up one rank (keeping its key, level and worn
+  // flag) and `second` and `third` are consumed, in one save, then one
+  // HeroEquipmentChanged. So a stop at any moment leaves either the three
+  // old pieces or the new one. Nullopt, logged and nothing saved, unless the
+  // three keys are distinct pieces of the hero of one kind and rank below
+  // the kind's top rank.
+  std::optional<std::pair<int, Equipment>> ForgeEquipment(int first, int second, int third) const;
+  // Called at each step of ForgeEquipment ("forged" before the save, "saved"
+  // before the event): lets the tests stop the process there.
+  static inline std::function<void(const char* step)> forgeStepHook;
 
   std::shared_ptr<UnitCloudData> Clone() const override { return std::make_shared<HeroCloudData>(*this); }
   void Read(ContentReader& r) override;

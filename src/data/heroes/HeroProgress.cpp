@@ -241,6 +241,21 @@ std::optional<std::pair<int, HeroCloudData::Equipment>> HeroCloudData::UpgradeMa
   return std::make_pair(id, raised);
 }
 
+std::optional<std::pair<int, HeroCloudData::Equipment>> HeroCloudData::UpgradeLevelEquipment(int id,
+                                                                                           int levels) const {
+  HeroEquipments equipments = GetEquipments();
+  Equipment* piece = equipments.tryGet(id);
+  if (!piece || levels < 1) {
+    eng::log::error("Hero {}: no piece of equipment {} to raise {} levels", Name, id, levels);
+    return std::nullopt;
+  }
+  int& level = std::get<2>(*piece);
+  level = std::min(level + levels, EquipmentDatabase::levelMax);
+  Equipment raised = *piece;
+  saveEquipments(heroID, equipments);
+  return std::make_pair(id, raised);
+}
+
 void HeroCloudData::UseEquipment(int id) const {
   HeroEquipments equipments = GetEquipments();
   if (Equipment* piece = equipments.tryGet(id)) std::get<3>(*piece) = true;
@@ -251,6 +266,37 @@ void HeroCloudData::UnUseEquipment(int id) const {
   HeroEquipments equipments = GetEquipments();
   if (Equipment* piece = equipments.tryGet(id)) std::get<3>(*piece) = false;
   saveEquipments(heroID, equipments);
+}
+
+std::optional<std::pair<int, HeroCloudData::Equipment>> HeroCloudData::ForgeEquipment(int first, int second,
+                                                                                    int third) const {
+  HeroEquipments equipments = GetEquipments();
+  const Equipment* a = equipments.tryGet(first);
+  const Equipment* b = equipments.tryGet(second);
+  const Equipment* c = equipments.tryGet(third);
+  if (!a || !b || !c || first == second || first == third || second == third) {
+    eng::log::error("Hero {}: cannot forge pieces {}, {} and {} (missing or repeated)", Name, first, second, third);
+    return std::nullopt;
+  }
+  const auto& [kind, rank, level, worn] = *a;
+  (void)level;
+  (void)worn;
+  if (std::get<0>(*b) != kind || std::get<0>(*c) != kind || std::get<1>(*b) != rank || std::get<1>(*c) != rank ||
+      rank >= EquipmentDatabase::rankMax) {
+    eng::log::error("Hero {}: pieces {}, {} and {} are not three of one kind and rank below the top", Name, first,
+                    second, third);
+    return std::nullopt;
+  }
+  Equipment raised = *a;
+  std::get<1>(raised) += 1;
+  equipments[first] = raised;
+  equipments.remove(second);
+  equipments.remove(third);
+  if (forgeStepHook) forgeStepHook("forged");
+  GameDatas::SetEquipmentHero(heroID, equipments);
+  if (forgeStepHook) forgeStepHook("saved");
+  EventDispatcher::PostEvent(EventID::HeroEquipmentChanged, heroID);
+  return std::make_pair(first, raised);
 }
 
 int HeroCloudData::countEquipmentUsed() const {

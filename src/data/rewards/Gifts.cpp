@@ -115,6 +115,39 @@ std::string HeroGift::GetDescribe() const {
   return hero ? hero->Describe : std::string();
 }
 
+void EquipmentGift::Use() {
+  if (!creditable(*this)) return;
+  auto kind = ResourcesData::GetEquipmentDatabase(equipmentID);
+  if (!kind) {
+    eng::log::error("Gift {}: no equipment {} in the content", name, static_cast<int>(equipmentID));
+    return;
+  }
+  std::shared_ptr<HeroCloudData> owner;
+  for (HeroID id : GameDatas::heroesUsed())
+    if ((owner = ResourcesData::GetHeroDatabase(id))) break;
+  if (!owner)
+    for (const auto& hero : ResourcesData::GetHeroDatabases())
+      if (hero && hero->Playable && hero->unlocked()) {
+        owner = hero;
+        break;
+      }
+  if (!owner) {
+    eng::log::error("Gift {}: no hero to give the equipment to", name);
+    return;
+  }
+  // An authored rank or level out of range is held to the kind's caps.
+  const int r = std::clamp(rank, 1, EquipmentDatabase::rankMax), l = std::clamp(level, 1, EquipmentDatabase::levelMax);
+  for (int i = 0; i < count; ++i) owner->AddEquipment({equipmentID, r, l, false});
+}
+std::string EquipmentGift::GetName() const {
+  auto kind = ResourcesData::GetEquipmentDatabase(equipmentID);
+  return kind ? kind->equipmentName() : std::string();
+}
+std::string EquipmentGift::GetDescribe() const {
+  auto kind = ResourcesData::GetEquipmentDatabase(equipmentID);
+  return kind ? kind->describe() : std::string();
+}
+
 // ---- Reward tables
 
 namespace {
