@@ -13,10 +13,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "units/EnemyTemplates.h"
+#include "units/heroes/HeroSkinTemplates.h"
 #include "units/heroes/HeroTemplates.h"
 #include "units/towers/TowerTemplates.h"
 #include "units/effects/EffectTemplates.h"
 #include "units/perks/PerkTemplates.h"
+#include "units/pets/PetTemplates.h"
 #include "units/skills/SkillVisualTemplates.h"
 #include "units/combat/PerkManager.h"
 
@@ -75,6 +77,8 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   RegisterEnemyTemplates(templates);
   RegisterTowerTemplates(templates);
   RegisterHeroTemplates(templates);
+  RegisterHeroSkinTemplates(templates);
+  RegisterPetTemplates(templates);
   RegisterEffectTemplates(templates);
   RegisterPerkTemplates(templates);
   RegisterSkillVisualTemplates(templates);

@@ -25,6 +25,7 @@
 #include "units/BaseObject.h"
 #include "units/Setup_Data.h"
 #include "units/UnitHooks.h"
+#include "units/pets/PetCompanion.h"
 #include "units/skills/SkillActiveController.h"
 
 namespace {
@@ -213,18 +214,33 @@ BaseObject* HeroManager::SpawnFromRecord(HeroID id, eng::Vec3 at) {
     eng::log::error("Hero {} has no record; it stays out of the battle", name);
     return nullptr;
   }
-  const eng::Template* t = eng::world().templates().find(record->Source);
+  // The hero comes in the skin it wears; a skin without its figure falls
+  // back to the hero's own.
+  std::string source = record->Source;
+  if (std::shared_ptr<HeroCloudData> hero = ResourcesData::GetHeroDatabase(id)) {
+    const int skin = hero->skinIndex();
+    const bool known = skin >= 0 && skin < static_cast<int>(hero->sources.size());
+    if (known && skin > 0 && eng::world().templates().find(hero->sources[static_cast<size_t>(skin)])) {
+      source = hero->sources[static_cast<size_t>(skin)];
+    } else if (skin > 0) {
+      eng::log::error("Hero {}: skin {} has no object template \"{}\"; it fights in its own", name, skin,
+                      known ? hero->sources[static_cast<size_t>(skin)] : std::string());
+    }
+  }
+  const eng::Template* t = eng::world().templates().find(source);
   if (!t) {
-    eng::log::error("Hero {}: no object template \"{}\"; it stays out of the battle", name, record->Source);
+    eng::log::error("Hero {}: no object template \"{}\"; it stays out of the battle", name, source);
     return nullptr;
   }
   Map* map = Map::Instance();
   eng::SceneObject* o = SceneObjectExtension::Spawn(t, at, map ? &map->transform() : nullptr);
   BaseObject* unit = o ? o->getComponent<BaseObject>() : nullptr;
   if (o && !unit) {
-    eng::log::error("Hero {}: template \"{}\" makes no unit", name, record->Source);
+    eng::log::error("Hero {}: template \"{}\" makes no unit", name, source);
     SceneObjectExtension::Despawn(o);
   }
+  // The pet it carries comes out beside it.
+  if (unit) PetCompanion::Attach(*unit, id);
   return unit;
 }
 
