@@ -14,6 +14,7 @@
 #include "units/combat/BaseAttack.h"
 #include "units/combat/BattleManager.h"
 #include "units/skills/SkillActiveController.h"
+#include "units/heroes/HeroEquipmentBonus.h"
 
 // ---------------------------------------------------------------- Setup_Data
 
@@ -180,6 +181,9 @@ void Setup_Hero::awake() {
 
 void Setup_Hero::Init() {
   GetCloneBaseData();
+  // The pieces the hero wears act on its own copy of the record.
+  const EquipmentAbilities worn = WornEquipmentAbilities(heroID);
+  if (_heroData) ApplyWornEquipment(*_heroData, worn);
   ::BaseObject* unit = BaseObject.get();
   levelDamage_.clear();
   levelHp_ = 0;
@@ -203,6 +207,7 @@ void Setup_Hero::Init() {
     }
   }
   CommonInit();
+  if (unit) ApplyWornEquipment(*unit, worn);
   if (SkillActiveController* skill = skillActive.get()) skill->Init();
   // Map control knows heroes by their tag.
   gameObject().setTag(kHeroTag);
