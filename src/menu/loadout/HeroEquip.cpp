@@ -12,6 +12,8 @@
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/ui/PoolingObject.h"
 #include "menu/Board_UIs.h"
+#include "menu/boards/PopupHeroSetup.h"
+#include "menu/heroes/HeroInventory.h"
 #include "menu/widgets/ImageSmooth.h"
 
 namespace {
@@ -34,7 +36,11 @@ void openHeroBoard(HeroID hero) {
     NotificationManager::PushNotice(language::LanguageManager::GetText("comingSoon"));
     return;
   }
-  boards->OpenAndReturnBoard(kHeroBoard);
+  eng::SceneObject* board = boards->OpenAndReturnBoard(kHeroBoard);
+  // The board opens on its first hero; point it at the one tapped.
+  auto* link = board ? board->getComponent<PopupLinkBoard>() : nullptr;
+  auto* heroBoard = link ? dynamic_cast<PopupHeroSetup*>(link->popup()) : nullptr;
+  if (HeroInventory* panel = heroBoard ? heroBoard->heroInventory.get() : nullptr) panel->SelectHero(hero);
 }
 
 bool inDeck(const std::vector<HeroID>& deck, HeroID hero) {
