@@ -214,3 +214,6 @@ class LocalAdNetwork : public eng::Component {
 };
 
 }  // namespace ads
+
+// The network by the plain name the other services use.
+using LocalAdNetwork = ads::LocalAdNetwork;

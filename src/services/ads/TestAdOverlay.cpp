@@ -15,7 +15,7 @@ namespace {
 using language::LanguageManager;
 namespace pl = popup_layout;
 
-const eng::Color kBackdrop{0.03f, 0.04f, 0.08f, 0.96f};
+const eng::Color kBackdrop{0.03f, 0.04f, 0.08f, 1};
 const eng::Color kSoftText{0.78f, 0.82f, 0.92f, 1};
 
 std::string formatKey(AdFormat format) {
@@ -49,20 +49,20 @@ void TestAdOverlay::Build() {
       },
       this);
 
-  pl::picture(card.transform(), "Badge", "ads_test_badge", {-470, 220}, {150, 150});
-  eng::Text& title = pl::label(card.transform(), "Title", {60, 226}, {860, 110}, 76, pl::kTitleColor);
+  pl::picture(card.transform(), "Badge", "ads_test_badge", {-440, 130}, {130, 130});
+  eng::Text& title = pl::label(card.transform(), "Title", {0, 130}, {760, 110}, 76, pl::kTitleColor);
   titleText = title;
-  eng::Text& fmt = pl::label(card.transform(), "Format", {0, 70}, {1000, 90}, 54);
+  eng::Text& fmt = pl::label(card.transform(), "Format", {0, 20}, {1000, 90}, 54);
   formatText = fmt;
-  eng::Text& info = pl::label(card.transform(), "Info", {0, -50}, {1000, 120}, 34, kSoftText);
+  eng::Text& info = pl::label(card.transform(), "Info", {0, -90}, {1000, 120}, 34, kSoftText);
   infoText = info;
-  eng::Text& count = pl::label(card.transform(), "Countdown", {0, -175}, {1000, 70}, 40, pl::kTitleColor);
+  eng::Text& count = pl::label(card.transform(), "Countdown", {0, -205}, {1000, 70}, 40, pl::kTitleColor);
   countdownText = count;
 
   eng::Text* closeLabel = nullptr;
   eng::Button& close =
       pl::button(ad.transform(), "ButtonClose", "popup_button_red", {0, -420}, {360, 100}, &closeLabel, 42);
-  if (closeLabel) closeLabel->setText(LanguageManager::GetText("ads_test_close"));
+  closeText = closeLabel;
   close.onClick.add(
       [] {
         if (LocalAdNetwork* net = LocalAdNetwork::Instance()) net->CloseShowing();
@@ -81,7 +81,7 @@ void TestAdOverlay::Build() {
   strip.addComponent<eng::Image>().setSprite("ads_test_banner");
   eng::Text& stripText = pl::label(strip.transform(), "Text", {0, 0}, {1200, 90}, 40);
   stripText.rectTransform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  stripText.setText(LanguageManager::GetText("ads_test_banner"));
+  bannerText = stripText;
   bannerStrip = strip;
   strip.setActive(false);
 }
@@ -95,7 +95,9 @@ void TestAdOverlay::Open(AdFormat format, const std::string& unitId, bool person
   format_ = format;
   closesByItself_ = closesByItself;
   shownSeconds_ = -1;
+  // Texts in the player's language of the moment.
   if (eng::Text* t = titleText.get()) t->setText(LanguageManager::GetText("ads_test_title"));
+  if (eng::Text* t = closeText.get()) t->setText(LanguageManager::GetText("ads_test_close"));
   if (eng::Text* t = formatText.get()) t->setText(LanguageManager::GetText(formatKey(format)));
   if (eng::Text* t = infoText.get())
     t->setText(FormatText(LanguageManager::GetText(personalised ? "ads_test_info_personal" : "ads_test_info_general"),
@@ -131,6 +133,7 @@ void TestAdOverlay::Close() {
 }
 
 void TestAdOverlay::ShowBanner(bool shown) {
+  if (eng::Text* t = bannerText.get(); t && shown) t->setText(LanguageManager::GetText("ads_test_banner"));
   if (eng::SceneObject* o = bannerStrip.get()) o->setActive(shown);
 }
 

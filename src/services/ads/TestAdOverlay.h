@@ -26,6 +26,8 @@ class TestAdOverlay : public eng::Component {
   eng::Handle<eng::Text> infoText;
   eng::Handle<eng::Text> countdownText;
   eng::Handle<eng::Button> closeButton;
+  eng::Handle<eng::Text> closeText;
+  eng::Handle<eng::Text> bannerText;
 
   // Builds the overlay's objects under this component's object (a canvas).
   void Build();
