@@ -104,14 +104,14 @@ void buildCell(eng::SceneObject& o) {
 HeroPropertyItem& buildBar(eng::Transform& parent, const char* name, const char* key, float y) {
   eng::SceneObject& row = node(parent, name, {0, y}, {540, 52});
   HeroPropertyItem& bar = row.addComponent<HeroPropertyItem>();
-  keyText(row.transform(), "Label", key, {-178, 0}, {184, 44}, 26, kSoftText).setAlignment(eng::TextAnchor::MiddleRight);
-  picture(row.transform(), "Back", "hero_board_bar_back", {62, 0}, {280, 30});
-  eng::Image& fill = picture(row.transform(), "Fill", "hero_board_bar_fill", {62, 0}, {272, 22});
+  keyText(row.transform(), "Label", key, {-190, 0}, {160, 44}, 26, kSoftText).setAlignment(eng::TextAnchor::MiddleRight);
+  picture(row.transform(), "Back", "hero_board_bar_back", {18, 0}, {240, 30});
+  eng::Image& fill = picture(row.transform(), "Fill", "hero_board_bar_fill", {18, 0}, {232, 22});
   fill.type = eng::ImageType::Filled;
   fill.fillMethod = eng::FillMethod::Horizontal;
   fill.setFillAmount(0);
   bar.fillImg = fill;
-  bar.Value = pl::label(row.transform(), "Value", {236, 0}, {90, 44}, 26);
+  bar.Value = pl::label(row.transform(), "Value", {210, 0}, {124, 44}, 24, pl::kTextColor, eng::TextAnchor::MiddleLeft);
   return bar;
 }
 
@@ -168,7 +168,7 @@ void buildHeroPage(eng::Transform& page, PopupHeroSetup& popup) {
   burst.setActive(false);
   inv.unlockObj = burst;
 
-  eng::SceneObject& processObj = node(page, "HeroProcess", {kMiddleX, -100}, {500, 60});
+  eng::SceneObject& processObj = node(page, "HeroProcess", {kMiddleX, -95}, {500, 60});
   HeroProcess& process = processObj.addComponent<HeroProcess>();
   eng::Image& levelBadge = picture(processObj.transform(), "LevelBadge", "hero_board_level_badge", {-200, 0}, {92, 48});
   process.levelText = pl::label(levelBadge.transform(), "Text", {0, 1}, {92, 48}, 30);
@@ -180,7 +180,7 @@ void buildHeroPage(eng::Transform& page, PopupHeroSetup& popup) {
   process.processText = pl::label(processObj.transform(), "Text", {50, 0}, {372, 36}, 24);
   inv.heroProcess = process;
 
-  constexpr eng::Vec2 kBuy{kMiddleX, -200};
+  constexpr eng::Vec2 kBuy{kMiddleX, -188};
   eng::Text* price = nullptr;
   eng::Button& upgrade = priceButton(page, "ButtonUpgrade", "popup_button_green", "hero_board_upgrade", kBuy, price);
   upgrade.onClick.add(&inv, &HeroInventory::Upgrade);
@@ -198,8 +198,8 @@ void buildHeroPage(eng::Transform& page, PopupHeroSetup& popup) {
 
   // Skins under the hero; its pet beside the picture, with the marker asking
   // for one.
-  keyText(page, "SkinsTitle", "hero_board_skins", {kMiddleX, -290}, {520, 36}, 26, kSoftText);
-  inv.skinTable = hero_board::BuildSkinTable(page, {kMiddleX, -345}, {540, 110});
+  keyText(page, "SkinsTitle", "hero_board_skins", {kMiddleX, -266}, {520, 34}, 26, kSoftText);
+  inv.skinTable = hero_board::BuildSkinTable(page, {kMiddleX, -348}, {540, 110});
   eng::SceneObject& petSlot = picture(page, "PetSlot", "hero_board_pet_slot", {kMiddleX + 200, 270}, {124, 124}).gameObject();
   inv.heroEquippedPet = hero_board::BuildEquippedPet(petSlot.transform(), {0, 0}, {112, 112});
   inv.noticeUsePetObj = picture(petSlot.transform(), "NoticeUsePet", "widgets_red_dot", {46, 46}, {36, 36}).gameObject();

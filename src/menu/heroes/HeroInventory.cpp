@@ -107,16 +107,19 @@ void HeroInventoryItem::Select(bool selected) { show(selectedObj, selected); }
 
 bool HeroInventoryItem::NoticeActivate() { return database && hasSkillPoints(*database); }
 
-void HeroInventoryItem::start() {
-  if (listening_) return;
-  listening_ = true;
-  EventDispatcher::AddEvent(EventID::HeroUnlocked, this, &HeroInventoryItem::OnHeroChanged);
-  EventDispatcher::AddEvent(EventID::HeroUpgraded, this, &HeroInventoryItem::OnHeroChanged);
-  EventDispatcher::AddEvent(EventID::HeroSkinChanged, this, &HeroInventoryItem::OnHeroSkinChanged);
+void HeroInventoryItem::onEnable() {
+  if (!listening_) {
+    listening_ = true;
+    EventDispatcher::AddEvent(EventID::HeroUnlocked, this, &HeroInventoryItem::OnHeroChanged);
+    EventDispatcher::AddEvent(EventID::HeroUpgraded, this, &HeroInventoryItem::OnHeroChanged);
+    EventDispatcher::AddEvent(EventID::HeroSkinChanged, this, &HeroInventoryItem::OnHeroSkinChanged);
+  }
+  if (database) Setup(database);
 }
 
-void HeroInventoryItem::onDestroy() {
+void HeroInventoryItem::onDisable() {
   if (!listening_) return;
+  listening_ = false;
   EventDispatcher::RemoveEvent(EventID::HeroUnlocked, this, &HeroInventoryItem::OnHeroChanged);
   EventDispatcher::RemoveEvent(EventID::HeroUpgraded, this, &HeroInventoryItem::OnHeroChanged);
   EventDispatcher::RemoveEvent(EventID::HeroSkinChanged, this, &HeroInventoryItem::OnHeroSkinChanged);
@@ -141,15 +144,18 @@ void HeroInventory::awake() {
   if (!built_ && heroInventoryItemSource) BuildList();
 }
 
-void HeroInventory::start() {
-  if (listening_) return;
-  listening_ = true;
-  EventDispatcher::AddEvent(EventID::HeroEquipPetChanged, this, &HeroInventory::OnHeroEquipPetChanged);
-  EventDispatcher::AddEvent(EventID::HeroSkinChanged, this, &HeroInventory::OnHeroSkinChanged);
+void HeroInventory::onEnable() {
+  if (!listening_) {
+    listening_ = true;
+    EventDispatcher::AddEvent(EventID::HeroEquipPetChanged, this, &HeroInventory::OnHeroEquipPetChanged);
+    EventDispatcher::AddEvent(EventID::HeroSkinChanged, this, &HeroInventory::OnHeroSkinChanged);
+  }
+  if (built_ && selected_) UISetup();
 }
 
-void HeroInventory::onDestroy() {
+void HeroInventory::onDisable() {
   if (!listening_) return;
+  listening_ = false;
   EventDispatcher::RemoveEvent(EventID::HeroEquipPetChanged, this, &HeroInventory::OnHeroEquipPetChanged);
   EventDispatcher::RemoveEvent(EventID::HeroSkinChanged, this, &HeroInventory::OnHeroSkinChanged);
 }
@@ -272,6 +278,9 @@ void HeroInventory::Unlock() {
   if (!hero) return;
   hero->Unlock();
   show(unlockObj, true);
+  // The burst is a moment's flourish.
+  eng::Handle<eng::SceneObject> burst = unlockObj;
+  invoke([burst] { if (eng::SceneObject* o = burst.get()) o->setActive(false); }, kUnlockEffectSeconds);
   AudioManager::PlaySoundStatic("unlock");
 }
 

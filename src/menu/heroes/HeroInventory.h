@@ -43,8 +43,11 @@ class HeroInventoryItem : public eng::Component, public INotice {
   // Red dot: the hero has skill points left for a skill not yet at its top.
   bool NoticeActivate() override;
 
-  void start() override;
-  void onDestroy() override;
+  // Listening while shown: the board outlives the menu scene, whose unload
+  // drops every listener, so each showing registers again and reads the
+  // saved state afresh.
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void OnHeroChanged(const EventParam& parameter);
@@ -57,6 +60,7 @@ class HeroInventoryItem : public eng::Component, public INotice {
 class HeroInventory : public eng::Component {
  public:
   static constexpr int kComingSoonCells = 5;
+  static constexpr float kUnlockEffectSeconds = 1.2f;
 
   const eng::Template* heroInventoryItemSource = nullptr;
   eng::Handle<eng::SceneObject> heroInventoryItemParent;
@@ -96,8 +100,10 @@ class HeroInventory : public eng::Component {
 
   // Builds the list once.
   void awake() override;
-  void start() override;
-  void onDestroy() override;
+  // Listening while shown (see HeroInventoryItem); the selected hero is read
+  // again, since pets and levels may have changed meanwhile.
+  void onEnable() override;
+  void onDisable() override;
 
   void SelectRandomHero();
   // Selects that hero's cell; nothing when no cell has it.

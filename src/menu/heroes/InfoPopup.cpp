@@ -1,5 +1,7 @@
 #include "menu/heroes/InfoPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,8 @@ namespace pl = popup_layout;
 namespace {
 
 constexpr eng::Vec2 kBoxSize{560, 240};
+constexpr float kMargin = 40;
+constexpr float kTextY = -22;  // room for the arrow beside the screen's edge
 
 void build(eng::SceneObject& o) {
   eng::rectTransformOf(o).stretchToParent();
@@ -36,7 +40,7 @@ void build(eng::SceneObject& o) {
   popup.root = rt;
   popup._popupPanel = rt;
   popup.titleText = pl::label(box.transform(), "Title", {0, 76}, {520, 52}, 34, pl::kTitleColor);
-  eng::Text& text = pl::label(box.transform(), "Describe", {0, -22}, {520, 150}, 28, pl::kTextColor);
+  eng::Text& text = pl::label(box.transform(), "Describe", {0, kTextY}, {520, 150}, 28, pl::kTextColor);
   text.setLineSpacing(1.1f);
   popup.describeText = text;
 
@@ -91,7 +95,11 @@ void InfoPopup::LoadData() {
     t->setText(inforShow.SkillName);
     t->gameObject().setActive(!inforShow.SkillName.empty());
   }
-  if (eng::Text* t = describeText.get()) t->setText(inforShow.Describe);
+  if (eng::Text* t = describeText.get()) {
+    t->setText(inforShow.Describe);
+    // Without a title the text takes the middle of the box.
+    eng::rectTransformOf(t->gameObject()).setAnchoredPosition({0, inforShow.SkillName.empty() ? 0.f : kTextY});
+  }
 
   const eng::Vec2 p{inforShow.Pos.x / unit, inforShow.Pos.y / unit};
   const Placement place = Place(p, center, offset);
@@ -104,7 +112,14 @@ void InfoPopup::LoadData() {
   for (const auto& a : arrows)
     if (eng::SceneObject* o = a.obj->get()) o->setActive(a.arrow == place.arrow);
   if (eng::RectTransform* box = root.get()) {
-    box->setAnchoredPosition((place.box - center) * kUnit);
+    // The band keeps the box off the near edge; a point close to a corner
+    // could still push it past the far one, so it is held on the screen.
+    eng::Vec2 at = (place.box - center) * kUnit;
+    const eng::Vec2 room{(canvas.rect().width - kBoxSize.x) / 2 - kMargin,
+                         (canvas.rect().height - kBoxSize.y) / 2 - kMargin};
+    if (room.x > 0) at.x = std::clamp(at.x, -room.x, room.x);
+    if (room.y > 0) at.y = std::clamp(at.y, -room.y, room.y);
+    box->setAnchoredPosition(at);
     eng::Vec3 lp = box->transform().localPosition();
     box->transform().setLocalPosition({lp.x, lp.y, 0});
   }
