@@ -220,6 +220,20 @@ def frame(art, w, h, rim, inside, r=18):
     return c
 
 
+def rim(art, w, h, col, r, t):
+    """Only the rounded border of a box, `t` pixels thick."""
+    c = art.Canvas(w, h)
+
+    def inside(x, y):
+        def within(x0, y0, x1, y1, rr):
+            dx = max(x0 + rr - x, 0, x - (x1 - rr))
+            dy = max(y0 + rr - y, 0, y - (y1 - rr))
+            return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= rr * rr
+        return within(0, 0, w - 1, h - 1, r) and not within(t, t, w - 1 - t, h - 1 - t, r - t)
+    c.fill(inside, 0, 0, w - 1, h - 1, col)
+    return c
+
+
 def pet_cell(art, w=920, h=188):
     c = frame(art, w, h, GOLD_DARK, PLATE)
     rounded(c, 10, 10, w - 11, 44, 10, PLATE_TOP)
@@ -252,17 +266,8 @@ def add_sprites(sheet, art):
             for i in range(n):
                 sheet.add(f"skin_{hero}_1_{anim}_{i}", skin_frame(art, hero, anim, i), (0.5, 10 / art.UNIT_SIZE))
     sheet.add("pets_cell", pet_cell(art))
-    sheet.add("pets_skin_cell", frame(art, 150, 200, GOLD_DARK, PLATE))
-    worn = art.Canvas(150, 200)
-    rounded(worn, 0, 0, 149, 199, 18, GREEN)
-    rounded(worn, 5, 5, 144, 194, 14, (0, 0, 0, 0))
-    worn.px = bytearray(worn.px)
-    # only the rim: clear the inside back to transparent
-    for y in range(6, 194):
-        for x in range(6, 144):
-            i = (y * 150 + x) * 4
-            worn.px[i:i + 4] = b"\x00\x00\x00\x00"
-    sheet.add("pets_skin_worn", worn)
+    sheet.add("pets_skin_cell", frame(art, 236, 104, GOLD_DARK, PLATE, 16))
+    sheet.add("pets_skin_worn", rim(art, 236, 104, GREEN, 16, 5))
     sheet.add("pets_icon_frame", frame(art, 164, 164, GOLD, INSIDE, 22))
     sheet.add("pets_equipped_frame", frame(art, 160, 160, GOLD, INSIDE, 80))
     sheet.add("pets_level_plate", frame(art, 110, 34, GOLD_DARK, PLATE_TOP, 12))

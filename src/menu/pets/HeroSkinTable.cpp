@@ -110,7 +110,7 @@ void HeroSkinTable::GenerateSkin() {
     _skins.emplace_back(o);
     cell->Setup(_dataSkill, i);
   }
-  if (parent) ArrangeGrid(parent->transform(), 4, cellSize);
+  if (parent) ArrangeGrid(parent->transform(), columns, cellSize);
 }
 
 HeroSkinItemElement* HeroSkinTable::Cell(int index) const {

@@ -46,7 +46,8 @@ class HeroSkinTable : public eng::Component {
   eng::Handle<eng::SceneObject> skinItemHodle;
   std::vector<eng::Handle<eng::SceneObject>> _skins;
   std::shared_ptr<HeroCloudData> _dataSkill;
-  eng::Vec2 cellSize{150, 190};  // the cells' step in their row
+  eng::Vec2 cellSize{248, 112};  // the cells' step on their grid
+  int columns = 2;
 
   void Setup(std::shared_ptr<HeroCloudData> hero) {
     _dataSkill = std::move(hero);

@@ -1,5 +1,7 @@
 // The hero board's skin table, pet picture and pet list, built into the
 // board's template; their cells are templates of their own.
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr const char* kSkinCell = "HeroSkinItem";
 constexpr const char* kPetCell = "PetInventoryItem";
-constexpr eng::Vec2 kSkinCellSize{150, 200};
+constexpr eng::Vec2 kSkinCellSize{236, 104};
 constexpr float kPetCellHeight = 196;
 const eng::Color kGold = pl::kTitleColor;
 const eng::Color kCaption{0.75f, 0.8f, 0.9f, 1};
@@ -57,21 +59,23 @@ void buildSkinCell(eng::SceneObject& o) {
   eng::rectTransformOf(o).setSizeDelta(s);
   o.addComponent<eng::Image>().setSprite("pets_skin_cell");
   HeroSkinItemElement& cell = o.addComponent<HeroSkinItemElement>();
-  cell.titleText = pl::label(o.transform(), "Title", {0, s.y / 2 - 20}, {s.x - 10, 30}, 22, kGold);
-  cell.preview = pl::picture(o.transform(), "Preview", "pets_skin_cell", {0, 22}, {96, 96});
-  cell.priceUnlockText = pl::label(o.transform(), "Price", {0, -40}, {s.x - 10, 30}, 24);
-  eng::Button& unlock =
-      textButton(o.transform(), "ButtonUnlock", "popup_button_green", "pets_skin_buy", {0, -74}, {s.x - 16, 44}, 26);
+  const float left = -s.x / 2 + s.y / 2, right = s.y / 2;  // the picture's centre, the texts' centre
+  const float textW = s.x - s.y - 6;
+  cell.preview = pl::picture(o.transform(), "Preview", "pets_skin_cell", {left, 0}, {s.y - 20, s.y - 20});
+  cell.titleText = pl::label(o.transform(), "Title", {right, s.y / 2 - 20}, {textW, 28}, 22, kGold);
+  cell.priceUnlockText = pl::label(o.transform(), "Price", {right, 0}, {textW, 28}, 22);
+  eng::Button& unlock = textButton(o.transform(), "ButtonUnlock", "popup_button_green", "pets_skin_buy",
+                                   {right, -s.y / 2 + 24}, {textW, 38}, 22);
   unlock.onClick.add(&cell, &HeroSkinItemElement::UnlockByCrystal);
   cell.buttonUnlockByCrystal = unlock.gameObject();
-  eng::Button& select =
-      textButton(o.transform(), "ButtonSelect", "popup_button_blue", "pets_skin_wear", {0, -74}, {s.x - 16, 44}, 26);
+  eng::Button& select = textButton(o.transform(), "ButtonSelect", "popup_button_blue", "pets_skin_wear",
+                                   {right, -s.y / 2 + 24}, {textW, 38}, 22);
   select.onClick.add(&cell, &HeroSkinItemElement::Select);
   cell.buttonSelect = select.gameObject();
   eng::SceneObject& worn = pl::node(o.transform(), "Selected", {0, 0}, s);
   pl::picture(worn.transform(), "Frame", "pets_skin_worn", {0, 0}, s);
-  pl::picture(worn.transform(), "Check", "stage_check", {s.x / 2 - 22, s.y / 2 - 44}, {36, 36});
-  pl::keyLabel(worn.transform(), "Text", "pets_skin_worn", {0, -74}, {s.x - 16, 40}, 24,
+  pl::picture(worn.transform(), "Check", "stage_check", {left + s.y / 2 - 20, s.y / 2 - 20}, {30, 30});
+  pl::keyLabel(worn.transform(), "Text", "pets_skin_worn", {right, -s.y / 2 + 24}, {textW, 34}, 22,
                eng::Color{0.55f, 0.95f, 0.5f, 1});
   cell.selectedObj = worn;
 }
@@ -171,8 +175,13 @@ const eng::Template* cellTemplate(const char* name, std::function<void(eng::Scen
 HeroSkinTable& BuildSkinTable(eng::Transform& parent, eng::Vec2 pos, eng::Vec2 size) {
   HeroSkinTable& table = panel<HeroSkinTable>(parent, "SkinTable", pos, size);
   table.skinItemSource = cellTemplate(kSkinCell, &buildSkinCell);
-  table.skinItemHodle = pl::node(table.transform(), "Cells", {0, 0}, size);
-  table.cellSize = {kSkinCellSize.x + 10, kSkinCellSize.y};
+  eng::SceneObject& cells = pl::node(table.transform(), "Cells", {0, 0}, size);
+  // A table lower than a cell shows its cells smaller.
+  const float fit = std::min(1.0f, size.y / kSkinCellSize.y);
+  cells.transform().setLocalScale(eng::Vec3::one() * fit);
+  table.skinItemHodle = cells;
+  table.cellSize = {kSkinCellSize.x + 12, kSkinCellSize.y + 8};
+  table.columns = std::max(1, static_cast<int>(size.x / fit / table.cellSize.x));
   return table;
 }
 

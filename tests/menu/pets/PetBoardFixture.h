@@ -98,7 +98,7 @@ class PetBoardTest : public StagePopupTest {
     eng::rectTransformOf(o).setSizeDelta(kBoard);
     o.addComponent<eng::Image>().setSprite("popup_panel_settings");
     PickedHeroPanel& heroes = o.addComponent<PickedHeroPanel>();
-    heroes.skinTable = hero_board::BuildSkinTable(o.transform(), {-200, 340}, {700, 210});
+    heroes.skinTable = hero_board::BuildSkinTable(o.transform(), {-200, 360}, {540, 110});
     heroes.heroEquippedPet = hero_board::BuildEquippedPet(o.transform(), {420, 340}, {160, 160});
     eng::SceneObject& page = popup_layout::node(o.transform(), "PetPage", {0, -160}, kPage);
     hero_board::BuildPetTab(page.transform(), kPage);
