@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
+#include "services/Consent.h"
 
 namespace game_boot {
 
@@ -36,7 +37,10 @@ inline bool drawOffscreen(eng::World& world, int width, int height) {
 }
 
 // Boots the app as main does and waits for the start screen's tap prompt.
-inline LoadingManager* bootToTapPrompt(eng::World& world) {
+// Unless `askConsent`, an unanswered ad consent question is answered (accepted)
+// beforehand, so the first-run consent dialog stays away.
+inline LoadingManager* bootToTapPrompt(eng::World& world, bool askConsent = false) {
+  if (!askConsent && consent::Stored() == consent::Answer::Unknown) consent::Store(consent::Answer::Accepted);
   app::registerStartHooks(world);
   app::registerScenes(world);
   world.scenes().loadScene(0);
@@ -49,9 +53,9 @@ inline LoadingManager* bootToTapPrompt(eng::World& world) {
 
 // A returning player's start: boots as main does and taps past the start
 // screen's prompt. Null when the prompt never came.
-inline LoadingManager* bootPastTapPrompt(eng::World& world) {
+inline LoadingManager* bootPastTapPrompt(eng::World& world, bool askConsent = false) {
   world.prefs().setInt("fistPlay", 1);
-  LoadingManager* lm = bootToTapPrompt(world);
+  LoadingManager* lm = bootToTapPrompt(world, askConsent);
   if (lm) lm->TapToContinue();
   return lm;
 }

@@ -50,18 +50,20 @@ void Reset() { Store(Answer::Unknown); }
 namespace {
 
 void buildConsent(eng::SceneObject& o) {
-  constexpr eng::Vec2 size{1000, 620};
+  constexpr eng::Vec2 size{1040, 700};
   PopupConsent& popup = pl::root<PopupConsent>(o, "popup_panel_confirm", size);
   eng::Transform& panel = pl::panelOf(o);
-  pl::keyLabel(panel, "Title", "consent_title", {0, size.y / 2 - 63}, {900, 84}, 50, pl::kTitleColor);
-  pl::picture(panel, "Icon", "ads_consent_icon", {-380, 40}, {150, 170});
-  eng::Text& message = pl::keyLabel(panel, "Description", "consent_message", {90, 40}, {720, 300}, 38);
-  message.setLineSpacing(1.15f);
+  // The title on the panel's band (15 of frame, then 96 of band).
+  pl::keyLabel(panel, "Title", "consent_title", {0, size.y / 2 - 63}, {940, 84}, 50, pl::kTitleColor);
+  pl::picture(panel, "Icon", "ads_consent_icon", {-390, 20}, {150, 170});
+  // Between the band and the buttons, room for the longer French text.
+  eng::Text& message = pl::keyLabel(panel, "Description", "consent_message", {90, 20}, {760, 380}, 36);
+  message.setLineSpacing(1.1f);
   eng::Text* acceptText = nullptr;
   eng::Text* refuseText = nullptr;
-  pl::button(panel, "ButtonAccept", "popup_button_green", {-190, -210}, {300, 96}, &acceptText)
+  pl::button(panel, "ButtonAccept", "popup_button_green", {-190, -255}, {300, 96}, &acceptText)
       .onClick.add(&popup, &PopupConsent::OnAccept);
-  pl::button(panel, "ButtonRefuse", "popup_button_red", {190, -210}, {300, 96}, &refuseText)
+  pl::button(panel, "ButtonRefuse", "popup_button_red", {190, -255}, {300, 96}, &refuseText)
       .onClick.add(&popup, &PopupConsent::OnRefuse);
   acceptText->gameObject().addComponent<LanguageText>().key = "consent_accept";
   refuseText->gameObject().addComponent<LanguageText>().key = "consent_refuse";

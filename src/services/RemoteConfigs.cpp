@@ -187,7 +187,11 @@ int RemoteConfigs::GetDaysSinceFirstLaunch() {
   return static_cast<int>((now.ticks() - first->ticks()) / DateTime::kTicksPerDay);
 }
 
-void RemoteConfigs::SetupService() { FetchDataAsync(); }
+void RemoteConfigs::SetupService() {
+  // A hosted analytics service would be told here to count a new visit after
+  // kSessionTimeoutMinutes without use; the local one counts no visits.
+  FetchDataAsync();
+}
 
 bool RemoteConfigs::FetchLocal() {
   const std::string fileName = configFileName();

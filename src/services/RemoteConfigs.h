@@ -28,6 +28,8 @@ class RemoteConfigs : public Singleton<RemoteConfigs> {
   // Plain entries of the preference store (not the encoded save entries).
   static constexpr const char* FirstLaunchKey = "FirstLaunchDate";
   static constexpr const char* DayCountKey = "DayCount";
+  // Inactivity after which analytics counts a new visit.
+  static constexpr int kSessionTimeoutMinutes = 30;
 
   // The remote keys, in the order they are read.
   static constexpr const char* kIntervalKey = "show_interstitial_ads_interval";

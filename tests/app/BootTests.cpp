@@ -19,6 +19,8 @@
 #include "foundation/PopupManager.h"
 #include "menu/PopupSettingsMenu.h"
 #include "engine/core/Prefs.h"
+#include "foundation/FoundationServices.h"
+#include "services/Consent.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +99,16 @@ int brightPixels(SDL_Surface* s, int x0, int y0, int x1, int y1) {
 TEST(Boot, StartScreenShotShowsTheVersionLine) {
   fs::path dir = freshDir("shot");
   fs::path shot = dir / "start.png";
+  // The ad consent question answered beforehand, so that its first-run
+  // dialog does not cover the start screen.
+  {
+    eng::Prefs prefs;
+    ASSERT_TRUE(prefs.open(dir));
+    setFoundationPrefs(&prefs);
+    consent::Store(consent::Answer::Accepted);
+    setFoundationPrefs(nullptr);
+    prefs.commit();
+  }
   ASSERT_EQ(runGame(kFrames + dir.string() + " --screenshot " + shot.string(), dir / "out.txt"), 0);
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   ASSERT_TRUE(loaded) << IMG_GetError();

@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/LoadingManager.h"
+#include "services/Consent.h"
 
 namespace {
 
@@ -67,17 +68,22 @@ void Popups::CreateInstance() {
   eng::Canvas& canvas = eng::createCanvas(kObjectName, kSortingOrder);
   Popups& popups = canvas.gameObject().addComponent<Popups>();
 
-  eng::SceneObject& panel = place("PopupStart", canvas.transform(), {0, 0}, {440, 520});
+  eng::SceneObject& panel = place("PopupStart", canvas.transform(), {0, 0}, {440, 620});
   panel.addComponent<eng::Image>().color = kPanel;
   PopupStart& start = panel.addComponent<PopupStart>();
   PopupStart* s = &start;
   eng::Transform& p = panel.transform();
-  button(p, "Map1", "Stage 1", {0, 180}, [s] { s->Map1(); }, s);
-  button(p, "Map2", "Stage 2", {0, 90}, [s] { s->Map2(); }, s);
-  button(p, "Map3", "Stage 3", {0, 0}, [s] { s->Map3(); }, s);
-  button(p, "ResetMap", "Replay", {0, -90}, [s] { s->ResetMap(); }, s);
+  button(p, "Map1", "Stage 1", {0, 230}, [s] { s->Map1(); }, s);
+  button(p, "Map2", "Stage 2", {0, 140}, [s] { s->Map2(); }, s);
+  button(p, "Map3", "Stage 3", {0, 50}, [s] { s->Map3(); }, s);
+  button(p, "ResetMap", "Replay", {0, -40}, [s] { s->ResetMap(); }, s);
+  // The ad consent question asked again at the next start.
+  button(p, "ResetConsent", "Reset consent", {0, -130}, [] {
+    consent::Reset();
+    eng::log::info("Consent: forgotten; asked again at the next start");
+  }, s);
   Popups* owner = &popups;
-  button(p, "Close", "Close", {0, -190}, [owner] { owner->ShowPopupStart(false); }, owner);
+  button(p, "Close", "Close", {0, -240}, [owner] { owner->ShowPopupStart(false); }, owner);
   popups.popupStart = start;
   panel.setActive(false);
 }
