@@ -18,11 +18,11 @@ constexpr const char* kStunName = "EquipmentStun";
 constexpr float kCritDamage = 1;    // a crit deals (1 + this) times the hit
 constexpr float kStunSeconds = 1;
 
-// The attack's definition of `kind` made for the equipment, made once.
+// The attack's definition of `kind` made for the equipment, made once per
+// attack (attacks may share an object, so it is looked up among the hit's own).
 BaseEffect* definitionOn(BaseAttack& attack, const char* name, EffectType kind) {
-  for (eng::Transform* child : attack.transform().children())
-    if (child->gameObject().name() == name)
-      if (auto* fx = child->gameObject().getComponent<BaseEffect>()) return fx;
+  for (auto& h : attack.damage.Effects)
+    if (BaseEffect* fx = h.get(); fx && fx->gameObject().name() == name) return fx;
   BaseEffect* fx = AddEffectDefinition(eng::world().createObject(name, &attack.transform()), kind);
   if (fx) attack.damage.Effects.emplace_back(fx);
   return fx;

@@ -22,10 +22,9 @@ class HeroEquipmentBonusTest : public unit_test::UnitWorld {
       unit.TeamID = 0;
       o.addComponent<HeroHeath>();
       o.addComponent<MoveObject>();
-      for (int i = 0; i < 2; ++i) {
-        auto& attackObj = eng::world().createObject("Attack", &o.transform());
-        unit.TypeAttacks.emplace_back(&attackObj.addComponent<BaseAttack>());
-      }
+      // Two attacks on one object, as some heroes carry them.
+      auto& attackObj = eng::world().createObject("Attack", &o.transform());
+      for (int i = 0; i < 2; ++i) unit.TypeAttacks.emplace_back(&attackObj.addComponent<BaseAttack>());
       o.addComponent<Setup_Hero>().heroID = HeroID::Arden;
     }));
     eng::SceneObject* o = SceneObjectExtension::Spawn(t, {});
