@@ -17,6 +17,8 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle_ui/EndBoards.h"
+#include "battle_ui/GamePlay_UIControll.h"
+#include "battle_ui/boards/PopupSettingsGamePlay.h"
 #include "battle_ui/HeroManager.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
+#include "foundation/popups/PopupConfirm.h"
 #include "menu/stage/PopupSelectStage.h"
 #include "services/ServiceSettings.h"
 #include "support/LogCapture.h"
@@ -126,8 +129,9 @@ class AnalyticsPlay : public ::testing::Test {
     return popup && mouse.click(popup->gameObject(), "ButtonPlay") && battleReady();
   }
   // Every enemy on the road falls as it appears and every wave is called
-  // early; returns the early calls made.
-  int winBattle() {
+  // early, until the battle is won (`toTheBoard`: until the victory board
+  // shows); returns the early calls made.
+  int winBattle(bool toTheBoard = true) {
     int early = 0;
     const bool won = game_boot::run(world,
                                     [&] {
@@ -139,7 +143,8 @@ class AnalyticsPlay : public ::testing::Test {
                                       if (game_boot::waveWaitingForCall() &&
                                           GamePlay_SpawnEnemies::Instance()->ForceNextWave())
                                         ++early;
-                                      return shownBoard<PopupVictory>() != nullptr;
+                                      return toTheBoard ? shownBoard<PopupVictory>() != nullptr
+                                                        : GamePlay_Data::IsEndBattle;
                                     },
                                     30000, kDt);
     return won ? early : -1;
@@ -251,6 +256,41 @@ TEST_F(AnalyticsPlay, TheFileHoldsEachBattlesLevelEventsInOrderAndAReplayBelowTh
   EXPECT_EQ(lose[2], integer("Lose_hpEnd", 0));
   EXPECT_EQ(lose[3], integer("Lose_ForceCallWave", 0));
   EXPECT_EQ(events[6]["parameters"][0], text("Total_State", "Total"));
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Won at the frontier, then paused in the moments before the victory board
+// and played again: the restart is reported, the record is not sent again.
+TEST_F(AnalyticsPlay, PlayAgainFromThePauseBoardAfterAWinSendsNoSecondRecord) {
+  lm = game_boot::bootToTapPrompt(world);
+  ASSERT_TRUE(lm);
+  GameDatas::StageCurrent(3);
+  lm->TapToContinue();
+  ASSERT_TRUE(inMenu());
+  ASSERT_TRUE(playFromMenu());
+  ASSERT_GT(winBattle(false), 0);
+  ASSERT_FALSE(shownBoard<PopupVictory>());
+  const int waves = GamePlay_Data::WaveCurrent();
+
+  GamePlay_UIControll* hud = GamePlay_UIControll::Instance();
+  ASSERT_TRUE(hud && hud->Settings);
+  mouse.click(*hud->Settings);
+  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupSettingsGamePlay>() != nullptr; }, 40, kDt));
+  ASSERT_TRUE(mouse.click(shownBoard<PopupSettingsGamePlay>()->gameObject(), "ButtonPlayAgain"));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupConfirm>() != nullptr; }, 40, kDt));
+  ASSERT_TRUE(mouse.click(shownBoard<PopupConfirm>()->gameObject(), "ButtonConfirm"));
+  ASSERT_TRUE(battleReady());
+
+  const std::vector<Json> events = levelEvents(dir / "analytics.jsonl");
+  std::vector<std::string> names;
+  for (const Json& e : events) names.push_back(e["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"level_Play_Choose", "level_passed", "level_3", "level_3",
+                                             "level_restart"}));
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[3]["parameters"][0], text("Win_State", "Win"));
+  // Reported with the highest unlocked stage, which the win has raised.
+  EXPECT_EQ(events[4]["parameters"],
+            Json::array({text("level_restart", "4"), text("wave", std::to_string(waves))}));
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
