@@ -154,6 +154,10 @@ void PetInventoryItem::start() {
   EventDispatcher::AddEvent(EventID::HeroEquipPetChanged, this, &PetInventoryItem::OnHeroPetChanged);
 }
 
+void PetInventoryItem::onEnable() {
+  if (petDatabase) Setup(petDatabase);
+}
+
 void PetInventoryItem::onDestroy() {
   EventDispatcher::RemoveEvent(EventID::PetUnlocked, this, &PetInventoryItem::OnPetChanged);
   EventDispatcher::RemoveEvent(EventID::PetUpgraded, this, &PetInventoryItem::OnPetChanged);

@@ -39,6 +39,8 @@ class PetInventoryItem : public eng::Component {
   void Remove();
 
   void start() override;
+  // Shown again (the pet tab opened): it reads the saved state afresh.
+  void onEnable() override;
   void onDestroy() override;
 
  private:

@@ -80,6 +80,16 @@ TEST_F(PetInventoryTest, WhatACellOffersFollowsUnlockStageCarrierAndLevel) {
   }
 }
 
+TEST_F(PetInventoryTest, ACellReadsTheSaveAgainWhenItsPageIsShownAgain) {
+  start(2);
+  EXPECT_TRUE(shown(cell(PetID::angel).requireStageObj));
+  pets->gameObject().setActive(false);
+  GameDatas::StageCurrent(3);  // a stage won meanwhile
+  pets->gameObject().setActive(true);
+  EXPECT_FALSE(shown(cell(PetID::angel).requireStageObj));
+  EXPECT_TRUE(shown(cell(PetID::angel).buttonUnlockByCrystal));
+}
+
 TEST_F(PetInventoryTest, ACellShowsThePetsNumbersAtItsLevel) {
   GameDatas::SetPetLevel(PetID::angel, 3);
   start(5, true);
