@@ -493,3 +493,38 @@ TEST_F(HeroBoardTest, ACellsRedDotShowsSkillPointsLeftToSpend) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board outlives the menu scene; the scene's unload drops every
+// listener, and the next showing listens again.
+TEST_F(HeroBoardTest, AfterTheMenuReloadsTheShownBoardStillFollowsUnlocksAndSkins) {
+  bootMenu();
+  GameDatas::StageCurrent(5);
+  PopupHeroSetup* board = manager().ShowImmediately<PopupHeroSetup>();
+  run(0.3);
+  board->HidePopup();
+  run(0.5);
+  reloadMenu();
+  board = manager().ShowImmediately<PopupHeroSetup>();
+  run(0.3);
+  HeroInventory& inv = panel(*board);
+  HeroInventoryItem& crogi = cellOf(*board, HeroID::Crogi);
+  ASSERT_TRUE(shown(crogi.lockObj));
+  hero(HeroID::Crogi)->Unlock();
+  EXPECT_FALSE(shown(crogi.lockObj)) << "the cell heard the unlock";
+  EXPECT_EQ(inv.heroSelected()->heroID, HeroID::Crogi) << "and selected itself";
+
+  // The selected hero's new skin reaches the big picture.
+  pick(*board, HeroID::Arden);
+  ASSERT_GE(hero(HeroID::Arden)->maxSkin(), 2);
+  GameDatas::UnlockHeroSkin(HeroID::Arden, 1);
+  run(0.5);
+  ImageSmooth& preview = *inv.heroPreviewImage;
+  hero(HeroID::Arden)->skinIndex(1);
+  EXPECT_EQ(preview.spriteTarget.value_or("<none>"), "hero_skin_large_Arden_1") << "swapped at the flash's peak";
+  run(0.5);
+  EXPECT_FALSE(preview.spriteTarget.has_value());
+}
+
+}  // namespace
