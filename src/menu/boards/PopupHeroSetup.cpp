@@ -45,7 +45,7 @@ constexpr float kPageY = -80;
 constexpr float kListX = -570, kMiddleX = 0, kRightX = 575;  // column centres, in page space
 constexpr eng::Vec2 kCell{136, 136};
 
-const eng::Color kPlate = menu_colors::hex(0x1e233a), kBarBack = menu_colors::hex(0x141826),
+const eng::Color kPlate = menu_colors::hex(0x1e233a),
                  kSoftText{0.72f, 0.76f, 0.86f, 1};
 
 eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
