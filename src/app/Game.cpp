@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "services/ads/MobileAdsMediation.h"
 
 namespace app {
 
@@ -37,7 +38,17 @@ int run(const Args& args) {
   renderer.setKeepLastFrame(!args.screenshot.empty());
   eng::Display& display = renderer.display();
   eng::Input& input = world.service<eng::Input>();
-  auto feedInput = [&](const SDL_Event& e) { input.handleEvent(e, display.height()); };
+  auto feedInput = [&](const SDL_Event& e) {
+    input.handleEvent(e, display.height());
+    // Going to the background and coming back: a phone's app switch, a
+    // desktop window minimised and restored. The app-open ad listens.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED))
+      ads::OnApplicationPause(true);
+    else if (e.type == SDL_APP_DIDENTERFOREGROUND ||
+             (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED))
+      ads::OnApplicationPause(false);
+  };
 
   registerStartHooks(world);
   registerScenes(world);

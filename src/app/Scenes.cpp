@@ -14,6 +14,8 @@
 #include "menu/widgets/TapUIEffect.h"
 #include "services/Analytics.h"
 #include "services/NotificationDevice.h"
+#include "services/RemoteConfigs.h"
+#include "services/ads/AdsSystem.h"
 #include "tutorial/TutorialInstall.h"
 #ifdef VARDEL_DEV
 #include "engine/render/TestScene.h"
@@ -70,6 +72,8 @@ void registerStartHooks(eng::World& world) {
   world.addStartHook(&NotificationDevice::CreateInstance);
   world.addStartHook(&PopupManager::CreateInstance);
   world.addStartHook(&createAnalytics);
+  world.addStartHook(&ads::CreateInstance);  // the ad facade over its network, for the whole run
+  world.addStartHook(&RemoteConfigs::CreateInstance);  // fetches the ad settings once per run
   world.addStartHook(&TapUIEffect::CreateInstance);
 #ifdef VARDEL_DEV
   // The on-screen log console (F12), development builds only.

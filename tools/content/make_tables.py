@@ -137,20 +137,33 @@ HERO_PROGRESSION = {
 }
 
 
+# Skins beyond the base one: their crystal prices, in skin order. Skin i of a
+# hero is its template "Hero_<id>_Skin<i>" (a recoloured body, see
+# src/units/heroes/HeroSkinTemplates.cpp) and its picture
+# "hero_skin_large_<id>_<i>" (tools/art/art_pets.py).
+HERO_SKINS = {
+    "Arden": [300],
+    "fariosArcher": [350],
+    "RedDeath": [400],
+    "MoonFang": [450],
+}
+
+
 def hero_progression(registry_hero):
     hero_id = registry_hero["heroID"]
     reborn, reload, charges, skill, (dmg, hp, dmg_skill), perks = HERO_PROGRESSION[hero_id]
+    skins = HERO_SKINS.get(hero_id, [])
     record = dict(registry_hero)
     record.update({
         "timeReborn": reborn, "timeLoadMainSkill": reload, "stackSkill": charges, "damageSkill": skill,
-        "IconSkill": "icon_skill_" + hero_id, "AmountSkin": 1,
+        "IconSkill": "icon_skill_" + hero_id, "AmountSkin": 1 + len(skins),
         "UpgradeBase": {"Damage": dmg, "HP": hp, "DamageSkill": dmg_skill},
         "PassiveLvs": perks,
         "levelToUnlockIntrinsic": [1, 5, 10, 20],
         "iconIntrinsics": ["icon_intrinsic_%s_%d" % (hero_id, i) for i in range(4)],
-        "largeImages": ["hero_large_" + hero_id],
-        "priceUnlockSkins": [0],
-        "sources": ["Hero_" + hero_id],
+        "largeImages": ["hero_large_" + hero_id] + ["hero_skin_large_%s_%d" % (hero_id, i + 1) for i in range(len(skins))],
+        "priceUnlockSkins": [0] + skins,
+        "sources": ["Hero_" + hero_id] + ["Hero_%s_Skin%d" % (hero_id, i + 1) for i in range(len(skins))],
         "sourcesBot": ["Hero_" + hero_id],
     })
     return record
@@ -417,6 +430,27 @@ def cloud_settings(authored, existing):
     return out
 
 
+# From stage 19 (where the equipment tab opens) a three-star win finds a
+# rank-1 piece for the hero who leads the deck: one kind per stage, so
+# replaying a stage gathers three alike for the forge.
+EQUIPMENT_FROM_STAGE = 19
+EQUIPMENT_KINDS = ["armor", "shoes", "energyDrink", "chickenThighs", "greenVegetables", "clock", "ring", "skull",
+                   "gold", "stun"]
+
+
+def equipment_rewards(table):
+    stage = int(table["name"][len("RewardsVictory"):])
+    for level in table["giftForLevels"]:
+        level["giftVictories"] = [p for p in level["giftVictories"] if p["gift"]["kind"] != "EquipmentGift"]
+        if stage < EQUIPMENT_FROM_STAGE:
+            continue
+        kind = EQUIPMENT_KINDS[(stage - EQUIPMENT_FROM_STAGE) % len(EQUIPMENT_KINDS)]
+        # A pack's count is what three stars give (victory gifts scale by stars / 3).
+        level["giftVictories"].append({"gift": {"kind": "EquipmentGift", "name": "Equipment", "count": 1,
+                                                "templates": "icon_equipment_" + kind, "equipmentID": kind,
+                                                "rank": 1, "level": 1}, "count": 1})
+
+
 def main():
     parser = argparse.ArgumentParser(description="Writes the game's content tables.")
     parser.add_argument("--assets", default=ASSETS, help="the assets folder (default: the repository's)")
@@ -435,6 +469,8 @@ def main():
         item["avatar"] = "icon_item_" + item["itemID"]
     for equipment in registry["equipmentDatabases"]:
         equipment["icon"] = "icon_equipment_" + equipment["equipmentID"]
+    for table in registry["rewardsVictories"]:
+        equipment_rewards(table)
 
     authored = {
         "name": "CloudSettings", "SheetId": "", "EnemyGridId": "", "HeroGridId": "", "TowerGridId": "",
