@@ -109,7 +109,9 @@ class TalentBoardTest : public ::testing::Test {
   // The pick button of card `i` by mouse (free or paid, whichever it shows).
   void pick(PopupSelectTalent& b, size_t i) {
     TalentItemElement& card = *b.items[i].get();
-    if (!mouse->click(card.gameObject(), "ButtonSelect")) ASSERT_TRUE(mouse->click(card.gameObject(), "ButtonSelectGem"));
+    if (!mouse->click(card.gameObject(), "ButtonSelect")) {
+      ASSERT_TRUE(mouse->click(card.gameObject(), "ButtonSelectGem"));
+    }
   }
   void closeBoard(PopupSelectTalent& b) {
     ASSERT_TRUE(mouse->click(b.gameObject(), "ButtonContinue"));
@@ -132,8 +134,9 @@ class TalentBoardTest : public ::testing::Test {
     std::vector<eng::Image*> images;
     b.gameObject().getComponentsInChildren(images);
     for (eng::Image* i : images)
-      if (i->gameObject().activeInHierarchy() && i != b.gameObject().getComponent<eng::Image>())
+      if (i->gameObject().activeInHierarchy() && i != b.gameObject().getComponent<eng::Image>()) {
         EXPECT_NE(i->sprite(), nullptr) << i->gameObject().name() << " has no picture";
+      }
     const eng::Rect panel = b._popupPanel->worldRect();
     std::vector<eng::Text*> labels;
     b.gameObject().getComponentsInChildren(labels);
@@ -144,7 +147,7 @@ class TalentBoardTest : public ::testing::Test {
       EXPECT_GE(box.x, panel.x - 1) << t->text();
       EXPECT_LE(box.x + box.width, panel.x + panel.width + 1) << t->text();
       const float k = box.width / t->rectTransform().rect().width;
-      if (!t->wrap()) EXPECT_LE(t->preferredWidth() * k, box.width + 1) << "\"" << t->text() << "\" runs past its box";
+      if (!t->wrap()) { EXPECT_LE(t->preferredWidth() * k, box.width + 1) << "\"" << t->text() << "\" runs past its box"; }
       EXPECT_LE(t->preferredHeight() * k, box.height + 1) << "\"" << t->text() << "\" is too tall";
       const auto [dark, light, inked] = test_support::inkIn(r, box, 0.5f);
       EXPECT_GT(inked, 10) << "\"" << t->text() << "\" is not drawn";

@@ -156,9 +156,9 @@ TEST_F(HeroBoardTest, TheDetailPanelShowsWhatTheHerosStateAllows) {
     pick(board, HeroID::Crogi);
     HeroInventory& inv = panel(board);
     EXPECT_EQ(visible(inv), c.shown) << c.what;
-    if (c.shown == "state ") EXPECT_EQ(inv.stateUnlockText->text(), "Reach stage 12 to unlock this hero.") << c.what;
-    if (c.shown == "unlock ") EXPECT_EQ(inv.priceUnlockText->text(), "1000 " + TextIcon::crystal) << c.what;
-    if (c.shown == "upgrade ") EXPECT_EQ(inv.priceUpgradeText->text(), "200 " + TextIcon::gem) << c.what;
+    if (c.shown == "state ") { EXPECT_EQ(inv.stateUnlockText->text(), "Reach stage 12 to unlock this hero.") << c.what; }
+    if (c.shown == "unlock ") { EXPECT_EQ(inv.priceUnlockText->text(), "1000 " + TextIcon::crystal) << c.what; }
+    if (c.shown == "upgrade ") { EXPECT_EQ(inv.priceUpgradeText->text(), "200 " + TextIcon::gem) << c.what; }
     EXPECT_EQ(inv.heroPreviewImage->image()->effectAmount() > 0.5f, !c.owned) << c.what << ": a locked hero is grey";
   }
 }
@@ -283,7 +283,7 @@ TEST_F(HeroBoardTest, BarsShowTheSavedLevelsValuesAndFillInHalfASecondEvenWhenPa
   };
   for (const Bar& b : rows) {
     EXPECT_NEAR(b.item.valueFill, b.value / b.top, 1e-5f) << b.name;
-    if (b.text) EXPECT_EQ(b.item.Value->text(), b.text) << b.name;
+    if (b.text) { EXPECT_EQ(b.item.Value->text(), b.text) << b.name; }
   }
   // Half way through the slide the bar is between where it was and its
   // target; after half a second of real time it is there, frozen game or not.

@@ -218,7 +218,7 @@ TEST_P(StageLaunchTest, PlayStartsTheSelectedDifficultyWithTheBonusOfAWatchedAd)
   if (!c.launched) {
     EXPECT_TRUE(levelStarts().empty());
     EXPECT_TRUE(popup().gameObject().activeSelf()) << "the popup stays for another try";
-    if (!c.online) EXPECT_EQ(adNotices, std::vector<std::string>{"No internet connection. Please try again."});
+    if (!c.online) { EXPECT_EQ(adNotices, std::vector<std::string>{"No internet connection. Please try again."}); }
     return;
   }
   EXPECT_EQ(loader()._currentSceneIndex, LoadingManager::kSceneBattle);
