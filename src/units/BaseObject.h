@@ -76,6 +76,9 @@ class BaseObject : public eng::Component, public IPoolObject {
   double currentGapAnimAtk = 0;
   float TimeAttack = 1;
   float BonusTimeAttack = 0;
+  // Extra share of an enemy's gold when this unit lands the killing hit (a
+  // hero's worn pieces give it): 0.05 pays 5 % more.
+  float KillGoldBonus = 0;
   double currentGapAtk = 0;
   std::vector<eng::Handle<BaseAttack>> TypeAttacks;
   std::vector<int> weights;

@@ -132,6 +132,7 @@ void HeathObject::UpdateHp(const DamageData& data) {
         }
       }
     }
+    if (DodgeChance > 0 && eng::world().random().value() < DodgeChance) return;
     if (isAutoRegenHp) TargetRegen = now() + GapToRegen;
     currentHP -= TotalDmgTake(std::abs(record.TotalValue()), record.TypeDamage);
     if (currentHP <= 0 && !isDeath) OnDieing(record);
@@ -301,8 +302,8 @@ void HeathObject::OnDieing(const DamageData& data) {
     pickups->GetEFXCoin(body, 1);
     pickups->GetSoul(body, KillSoul);
   }
-  if (GamePlay_Data::Instance()) GamePlay_Data::ChangeMoney(KillPrice);
   ::BaseObject* killer = data.Creator.get();
+  if (GamePlay_Data::Instance()) GamePlay_Data::ChangeMoney(KillGold(killer));
   if (frozen) {
     OnDeath.invoke(killer);
     invoke([this] { DestroyWithFreeze(); }, std::max(freeze->CurrentLife(), 0.0f));
@@ -312,6 +313,11 @@ void HeathObject::OnDieing(const DamageData& data) {
   OnDeath.invoke(killer);
   SoundOnDeath.invoke();
   if (isClearWhenDeath) OnDestroyObject();
+}
+
+int HeathObject::KillGold(const ::BaseObject* killer) const {
+  if (!killer || killer->KillGoldBonus <= 0 || KillPrice <= 0) return KillPrice;
+  return KillPrice + static_cast<int>(std::lround(static_cast<float>(KillPrice) * killer->KillGoldBonus));
 }
 
 void HeathObject::DestroyWithFreeze() {

@@ -69,6 +69,9 @@ class HeathObject : public eng::Component {
   eng::Event<> CompleteDeath;  // the "die" animation has ended
   eng::Event<> OnRevive;
   int KillPrice = 0;
+  // The chance (0 to 1) that a hit misses this unit altogether (a hero's worn
+  // pieces give it).
+  float DodgeChance = 0;
   int KillSoul = 0;
   bool IsStarted = false;
   bool IsClone = false;  // its death is no enemy kill
@@ -112,6 +115,8 @@ class HeathObject : public eng::Component {
   void OnDestroyObject();
   // The delayed end of a death while frozen.
   void DestroyWithFreeze();
+  // The gold the kill pays: the unit's price, plus the killer's bonus share.
+  int KillGold(const ::BaseObject* killer) const;
 
   // Leaves the battle's count of enemies, once in the unit's life whichever
   // way it leaves (killed, at the castle); a clone never counted.

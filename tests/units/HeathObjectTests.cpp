@@ -87,6 +87,35 @@ TEST_F(HeathObjectTest, AKilledEnemyPaysItsPriceCountsDownOnceAndIsRemoved) {
   EXPECT_TRUE(!unit || unit->isDestroying()) << "removed 1 to 1.5 s after its death";
 }
 
+TEST_F(HeathObjectTest, AKillersGoldBonusRaisesThePriceAndADodgeChanceOfOneLetsNoHitThrough) {
+  GamePlay_Data::CountEnemies(3);
+  HeathObject* killer = unitWith(100);
+  struct Case {
+    float bonus;
+    int paid;
+  } cases[] = {{0, 12}, {0.25f, 15}, {0.04f, 12}, {0.05f, 13}};
+  int total = 0;
+  for (const Case& c : cases) {
+    killer->BaseObject->KillGoldBonus = c.bonus;
+    HeathObject* enemy = unitWith(10, true);
+    enemy->KillPrice = 12;
+    DamageData blow = hit(-50);
+    blow.Creator = killer->BaseObject.get();
+    enemy->UpdateHp(blow);
+    ASSERT_TRUE(enemy->isDeath);
+    total += c.paid;
+    EXPECT_EQ(GamePlay_Data::Money(), total) << "bonus " << c.bonus;
+  }
+  HeathObject* dodger = unitWith(100);
+  dodger->DodgeChance = 1;
+  for (int i = 0; i < 20; ++i) dodger->UpdateHp(hit(-30));
+  EXPECT_FLOAT_EQ(dodger->currentHP, 100) << "every hit missed";
+  dodger->UpdateHp(hit(20));
+  dodger->DodgeChance = 0;
+  dodger->UpdateHp(hit(-30));
+  EXPECT_FLOAT_EQ(dodger->currentHP, 70);
+}
+
 TEST_F(HeathObjectTest, RegenerationWaitsAfterAHitThenHealsOneTickPerRate) {
   HeathObject* h = unitWith(1000);
   h->isAutoRegenHp = true;

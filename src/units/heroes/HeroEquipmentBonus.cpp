@@ -8,6 +8,7 @@
 #include "data/ResourcesData.h"
 #include "engine/core/World.h"
 #include "units/BaseObject.h"
+#include "units/HeathObject.h"
 #include "units/combat/BaseAttack.h"
 #include "units/effects/EffectTemplates.h"
 
@@ -55,6 +56,8 @@ void ApplyWornEquipment(HeroCloudData& record, const EquipmentAbilities& worn) {
 }
 
 void ApplyWornEquipment(BaseObject& unit, const EquipmentAbilities& worn) {
+  if (HeathObject* heath = unit.Heath.get()) heath->DodgeChance = std::clamp(worn.increaseRatioPreventDamageReceived, 0.0f, 1.0f);
+  unit.KillGoldBonus = std::max(worn.increasePecentageGoldFromKillEnemies, 0.0f);
   for (auto& h : unit.TypeAttacks) {
     BaseAttack* attack = h.get();
     if (!attack) continue;

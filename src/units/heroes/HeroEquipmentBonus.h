@@ -16,6 +16,7 @@ float DefenceWithReduction(float defence, float share);
 // The worn bonuses on the hero's own record, before its stats are set from
 // it: faster steps, physical and magic hits reduced, a shorter revive.
 void ApplyWornEquipment(HeroCloudData& record, const EquipmentAbilities& worn);
-// The worn bonuses on the hero's attacks: a chance to crit (double damage)
-// and a chance to stun for a second. Set again, not added, on a second call.
+// The worn bonuses on the hero's unit: a chance to crit (double damage) and
+// to stun for a second on its attacks, a chance to dodge a hit, more gold
+// from its kills. Set again, not added, on a second call.
 void ApplyWornEquipment(BaseObject& unit, const EquipmentAbilities& worn);

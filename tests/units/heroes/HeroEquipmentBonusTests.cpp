@@ -90,10 +90,29 @@ TEST_F(HeroEquipmentBonusTest, OnlyWornPiecesActAndTheyActOnTheBattleHero) {
         EXPECT_FLOAT_EQ(fx->DurationLife, 1);
       }
     }
+  EXPECT_FLOAT_EQ(hero->Heath->DodgeChance, 0);
+  EXPECT_FLOAT_EQ(hero->KillGoldBonus, 0);
   // Set up again (a second Init): the chances are set, not stacked.
   hero->SetupData->Init();
   EXPECT_EQ(effectsNamed(*hero, "EquipmentCrit"), 2);
   EXPECT_EQ(effectsNamed(*hero, "EquipmentStun"), 2);
+}
+
+TEST_F(HeroEquipmentBonusTest, ARingLetsHitsMissAndAGoldPiecePaysMoreForTheHerosKills) {
+  HeroEquipments pieces;
+  pieces.add(0, {EquipmentID::ring, 2, 11, true});  // 1.5 x 2 x 2.5 % = 7.5 % of hits miss
+  pieces.add(1, {EquipmentID::gold, 1, 1, true});   // 4 % more gold
+  GameDatas::SetEquipmentHero(HeroID::Arden, pieces);
+  BaseObject* hero = spawnArden();
+  ASSERT_TRUE(hero);
+  EXPECT_NEAR(hero->Heath->DodgeChance, 0.075f, 1e-6f);
+  EXPECT_NEAR(hero->KillGoldBonus, 0.04f, 1e-6f);
+  // Taken off before the next battle: the next set-up clears both.
+  pieces.clear();
+  GameDatas::SetEquipmentHero(HeroID::Arden, pieces);
+  hero->SetupData->Init();
+  EXPECT_FLOAT_EQ(hero->Heath->DodgeChance, 0);
+  EXPECT_FLOAT_EQ(hero->KillGoldBonus, 0);
 }
 
 }  // namespace
