@@ -30,14 +30,6 @@ LOOKS = {
 }
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def star_points(cx, cy, r_out, r_in, turn=0.0):
     pts = []
     for k in range(10):
@@ -61,10 +53,10 @@ def board_panel(art, look, w, h, band=40, rays=False, footer=52):
     stars."""
     L = LOOKS[look]
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 14, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, 12, L["frame"])
-    rounded(c, 9, 9, w - 10, h - 10, 8, L["shadow"])
-    rounded(c, 11, 11, w - 12, h - 12, 7, L["inside"])
+    c.rounded(0, 0, w - 1, h - 1, 14, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, 12, L["frame"])
+    c.rounded(9, 9, w - 10, h - 10, 8, L["shadow"])
+    c.rounded(11, 11, w - 12, h - 12, 7, L["inside"])
     # The title band, with a thin rule of the frame's colour below it.
     c.rect(11, 11, w - 12, 11 + band, L["band"])
     c.rect(11, 12 + band, w - 12, 13 + band, L["shadow"])
@@ -179,8 +171,8 @@ def star(art, scale=1.0, glow=0, d=STAR_CANVAS):
 
 def reward_tray(art, w=480, h=88):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 12, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, 10, (16, 14, 30, 255))
+    c.rounded(0, 0, w - 1, h - 1, 12, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, 10, (16, 14, 30, 255))
     c.rect(14, 4, w - 15, 8, (255, 255, 255, 18))
     return c
 
@@ -188,13 +180,13 @@ def reward_tray(art, w=480, h=88):
 def reward_cell(art, d=128):
     """A reward's frame: gold rim, a deep inside lit from above."""
     c = art.Canvas(d, d)
-    rounded(c, 0, 0, d - 1, d - 1, 18, art.INK)
-    rounded(c, 4, 4, d - 5, d - 5, 15, (232, 188, 76, 255))
-    rounded(c, 9, 9, d - 10, d - 10, 11, (62, 44, 96, 255))
+    c.rounded(0, 0, d - 1, d - 1, 18, art.INK)
+    c.rounded(4, 4, d - 5, d - 5, 15, (232, 188, 76, 255))
+    c.rounded(9, 9, d - 10, d - 10, 11, (62, 44, 96, 255))
     for i in range(10):
         c.rect(13, 13 + i * 3, d - 14, 15 + i * 3, (255, 255, 255, 12 - i))
     c.rect(9, d - 34, d - 10, d - 12, (30, 22, 48, 255))  # the count's strip
-    rounded(c, 9, d - 16, d - 10, d - 10, 6, (30, 22, 48, 255))
+    c.rounded(9, d - 16, d - 10, d - 10, 6, (30, 22, 48, 255))
     return c
 
 
@@ -229,9 +221,9 @@ def crystal(art, d=96):
 
 def tip_box(art, w=480, h=64):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 10, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, 8, (70, 60, 54, 255))
-    rounded(c, 6, 6, w - 7, h - 7, 6, (38, 32, 34, 255))
+    c.rounded(0, 0, w - 1, h - 1, 10, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, 8, (70, 60, 54, 255))
+    c.rounded(6, 6, w - 7, h - 7, 6, (38, 32, 34, 255))
     return c
 
 
@@ -255,9 +247,9 @@ def tip_icon(art, d=64):
 
 def list_frame(art, w=480, h=224):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 10, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, 8, (64, 84, 124, 255))
-    rounded(c, 6, 6, w - 7, h - 7, 6, (14, 20, 36, 255))
+    c.rounded(0, 0, w - 1, h - 1, 10, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, 8, (64, 84, 124, 255))
+    c.rounded(6, 6, w - 7, h - 7, 6, (14, 20, 36, 255))
     return c
 
 
@@ -265,12 +257,12 @@ def enemy_row(art, w=512, h=56):
     """One enemy's row: a plate with a socket for the portrait at its left
     and a darker well under the four numbers at its right."""
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 8, art.INK)
-    rounded(c, 2, 2, w - 3, h - 3, 7, (46, 58, 90, 255))
+    c.rounded(0, 0, w - 1, h - 1, 8, art.INK)
+    c.rounded(2, 2, w - 3, h - 3, 7, (46, 58, 90, 255))
     c.rect(8, 3, w - 9, 6, (84, 104, 146, 255))
-    rounded(c, 4, 4, h - 5, h - 5, 6, (18, 22, 36, 255))  # the portrait's socket
+    c.rounded(4, 4, h - 5, h - 5, 6, (18, 22, 36, 255))  # the portrait's socket
     c.rect(h - 3, 6, h - 2, h - 7, (84, 104, 146, 255))
-    rounded(c, int(w * 0.52), 8, w - 9, h - 9, 6, (28, 36, 60, 255))
+    c.rounded(int(w * 0.52), 8, w - 9, h - 9, 6, (28, 36, 60, 255))
     return c
 
 

@@ -19,14 +19,6 @@ GREEN = (84, 196, 72, 255)
 RANKS = [(150, 156, 170, 255), (84, 186, 92, 255), (70, 140, 230, 255), (170, 90, 220, 255), (240, 150, 40, 255)]
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        dx = max(x0 + r - x, 0, x - (x1 - r))
-        dy = max(y0 + r - y, 0, y - (y1 - r))
-        return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def star_points(cx, cy, r_out, r_in, n=5):
     pts = []
     for i in range(n * 2):
@@ -40,10 +32,10 @@ def card(art, rank, d=112):
     """A piece's card: ink rim, the rank's colour, a darker well for the icon."""
     col = RANKS[rank - 1]
     c = art.Canvas(d, d)
-    rounded(c, 1, 1, d - 2, d - 2, 16, art.INK)
-    rounded(c, 4, 4, d - 5, d - 5, 14, col)
-    rounded(c, 10, 10, d - 11, d - 11, 10, art.shade(col, 0.55))
-    rounded(c, 10, 10, d - 11, d * 0.42, 10, art.shade(col, 0.7))
+    c.rounded(1, 1, d - 2, d - 2, 16, art.INK)
+    c.rounded(4, 4, d - 5, d - 5, 14, col)
+    c.rounded(10, 10, d - 11, d - 11, 10, art.shade(col, 0.55))
+    c.rounded(10, 10, d - 11, d * 0.42, 10, art.shade(col, 0.7))
     return c
 
 
@@ -75,8 +67,8 @@ def icon(art, kind, d=96):
                    (160, 96, 52, 255))
             c.rect(11 + ox, 72, 45 + ox, 79, (90, 54, 30, 255))
     elif kind == "energyDrink":
-        rounded(c, 28, 12, 68, 86, 8, ink)
-        rounded(c, 31, 15, 65, 83, 6, (60, 200, 240, 255))
+        c.rounded(28, 12, 68, 86, 8, ink)
+        c.rounded(31, 15, 65, 83, 6, (60, 200, 240, 255))
         c.rect(31, 36, 65, 60, (240, 240, 80, 255))
         c.poly([(52, 38), (40, 50), (48, 50), (44, 60), (58, 46), (50, 46)], ink)
         c.rect(36, 8, 60, 14, ink)
@@ -107,8 +99,8 @@ def icon(art, kind, d=96):
     elif kind == "skull":
         c.ellipse(48, 42, 32, 30, ink)
         c.ellipse(48, 42, 29, 27, (236, 232, 220, 255))
-        rounded(c, 30, 56, 66, 84, 6, ink)
-        rounded(c, 33, 58, 63, 81, 5, (236, 232, 220, 255))
+        c.rounded(30, 56, 66, 84, 6, ink)
+        c.rounded(33, 58, 63, 81, 5, (236, 232, 220, 255))
         c.circle(37, 44, 8, ink)
         c.circle(59, 44, 8, ink)
         for x in (40, 48, 56):
@@ -123,8 +115,8 @@ def icon(art, kind, d=96):
     elif kind == "stun":
         c.line(30, 80, 60, 36, 10, ink)
         c.line(30, 80, 60, 36, 5, (150, 100, 60, 255))
-        rounded(c, 38, 12, 86, 40, 6, ink)
-        rounded(c, 41, 15, 83, 37, 5, (150, 160, 180, 255))
+        c.rounded(38, 12, 86, 40, 6, ink)
+        c.rounded(41, 15, 83, 37, 5, (150, 160, 180, 255))
         for sx, sy in ((16, 24), (22, 50)):
             c.poly(star_points(sx, sy, 9, 4), (250, 230, 80, 255))
     return c
@@ -141,11 +133,11 @@ def worn(art, d=34):
 def lock(art, d=100):
     """The cover of a cell that cannot join what is chosen: dimmed, with a padlock."""
     c = art.Canvas(d, d)
-    rounded(c, 0, 0, d - 1, d - 1, 14, (8, 10, 18, 160))
+    c.rounded(0, 0, d - 1, d - 1, 14, (8, 10, 18, 160))
     c.ring(d / 2, d * 0.42, 14, 16, 5, art.INK)
     c.ring(d / 2, d * 0.42, 11, 13, 3, (200, 200, 210, 255))
-    rounded(c, d / 2 - 20, d * 0.45, d / 2 + 20, d * 0.75, 4, art.INK)
-    rounded(c, d / 2 - 17, d * 0.45 + 3, d / 2 + 17, d * 0.75 - 3, 3, (200, 200, 210, 255))
+    c.rounded(d / 2 - 20, d * 0.45, d / 2 + 20, d * 0.75, 4, art.INK)
+    c.rounded(d / 2 - 17, d * 0.45 + 3, d / 2 + 17, d * 0.75 - 3, 3, (200, 200, 210, 255))
     c.circle(d / 2, d * 0.59, 4, art.INK)
     return c
 
@@ -164,16 +156,16 @@ def chosen(art, d=100):
 
 def slot(art, d=100):
     c = art.Canvas(d, d)
-    rounded(c, 1, 1, d - 2, d - 2, 14, art.INK)
-    rounded(c, 4, 4, d - 5, d - 5, 12, SLOT)
+    c.rounded(1, 1, d - 2, d - 2, 14, art.INK)
+    c.rounded(4, 4, d - 5, d - 5, 12, SLOT)
     return c
 
 
 def forge_slot(art, d=110):
     c = art.Canvas(d, d)
-    rounded(c, 1, 1, d - 2, d - 2, 16, art.INK)
-    rounded(c, 4, 4, d - 5, d - 5, 14, GOLD)
-    rounded(c, 9, 9, d - 10, d - 10, 10, SLOT)
+    c.rounded(1, 1, d - 2, d - 2, 16, art.INK)
+    c.rounded(4, 4, d - 5, d - 5, 14, GOLD)
+    c.rounded(9, 9, d - 10, d - 10, 10, SLOT)
     return c
 
 
@@ -188,10 +180,10 @@ def forge_arrow(art, w=64, h=48):
 
 def result_board(art, w=500, h=420):
     c = art.Canvas(w, h)
-    rounded(c, 1, 1, w - 2, h - 2, 28, art.INK)
-    rounded(c, 6, 6, w - 7, h - 7, 24, GOLD)
-    rounded(c, 12, 12, w - 13, h - 13, 20, PLATE)
-    rounded(c, 12, 12, w - 13, 90, 20, (50, 60, 98, 255))
+    c.rounded(1, 1, w - 2, h - 2, 28, art.INK)
+    c.rounded(6, 6, w - 7, h - 7, 24, GOLD)
+    c.rounded(12, 12, w - 13, h - 13, 20, PLATE)
+    c.rounded(12, 12, w - 13, 90, 20, (50, 60, 98, 255))
     for i in range(12):
         a = i * math.pi / 6
         c.line(w / 2, 170, w / 2 + 150 * math.cos(a), 170 + 150 * math.sin(a), 14, (70, 80, 120, 120))
@@ -201,8 +193,8 @@ def result_board(art, w=500, h=420):
 def open_tab(art, d=96):
     """The worn row's way to the equipment tab: a gold plate with an arrow."""
     c = art.Canvas(d, d)
-    rounded(c, 1, 1, d - 2, d - 2, 16, art.INK)
-    rounded(c, 4, 4, d - 5, d - 5, 14, GOLD_DARK)
+    c.rounded(1, 1, d - 2, d - 2, 16, art.INK)
+    c.rounded(4, 4, d - 5, d - 5, 14, GOLD_DARK)
     c.poly([(30, 24), (70, 48), (30, 72)], art.INK)
     c.poly([(35, 32), (62, 48), (35, 64)], WHITE)
     return c

@@ -68,14 +68,6 @@ def scaled_art(art, k):
     return proxy
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        dx = max(x0 + r - x, 0, x - (x1 - r))
-        dy = max(y0 + r - y, 0, y - (y1 - r))
-        return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 # ---------------------------------------------------------------- heroes
 
 
@@ -191,16 +183,16 @@ def cell(art, selected=False):
     c = art.Canvas(n, n)
     if selected:
         # A gold frame with a clear inside, laid over the cell.
-        rounded(c, 0, 0, n - 1, n - 1, 20, (255, 236, 140, 255))
+        c.rounded(0, 0, n - 1, n - 1, 20, (255, 236, 140, 255))
         for y in range(7, n - 7):
             for x in range(7, n - 7):
                 i = (y * n + x) * 4
                 c.px[i:i + 4] = bytes((0, 0, 0, 0))
         return c
-    rounded(c, 0, 0, n - 1, n - 1, 18, art.INK)
-    rounded(c, 3, 3, n - 4, n - 4, 16, GOLD_DARK)
-    rounded(c, 6, 6, n - 7, n - 7, 14, PLATE)
-    rounded(c, 6, 6, n - 7, 40, 14, PLATE_TOP)
+    c.rounded(0, 0, n - 1, n - 1, 18, art.INK)
+    c.rounded(3, 3, n - 4, n - 4, 16, GOLD_DARK)
+    c.rounded(6, 6, n - 7, n - 7, 14, PLATE)
+    c.rounded(6, 6, n - 7, 40, 14, PLATE_TOP)
     return c
 
 
@@ -222,8 +214,8 @@ def lock(art):
     c = art.Canvas(n, n)
     c.ring(32, 26, 15, 17, 6, art.INK)
     c.ring(32, 26, 13, 15, 3, (200, 204, 216, 255))
-    rounded(c, 10, 26, 54, 60, 7, art.INK)
-    rounded(c, 13, 29, 51, 57, 5, GOLD)
+    c.rounded(10, 26, 54, 60, 7, art.INK)
+    c.rounded(13, 29, 51, 57, 5, GOLD)
     c.circle(32, 40, 5, art.INK)
     c.rect(30, 40, 34, 50, art.INK)
     return c
@@ -231,47 +223,47 @@ def lock(art):
 
 def level_badge(art, w=96, h=48):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, h // 2 - 4, art.rgb("3a6ac8"))
-    rounded(c, 3, 3, w - 4, h // 2, h // 2 - 4, art.rgb("5a8ae0"))
+    c.rounded(0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, h // 2 - 4, art.rgb("3a6ac8"))
+    c.rounded(3, 3, w - 4, h // 2, h // 2 - 4, art.rgb("5a8ae0"))
     return c
 
 
 def bar_back(art, w=280, h=30):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, h // 2 - 4, art.rgb("141826"))
+    c.rounded(0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, h // 2 - 4, art.rgb("141826"))
     return c
 
 
 def bar_fill(art, col, w=272, h=22):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2 - 1, col)
-    rounded(c, 2, 2, w - 3, h // 2 - 1, h // 2 - 3, art.shade(col, 1.3))
+    c.rounded(0, 0, w - 1, h - 1, h // 2 - 1, col)
+    c.rounded(2, 2, w - 3, h // 2 - 1, h // 2 - 3, art.shade(col, 1.3))
     return c
 
 
 def tab(art, selected):
     w, h = 240, 80
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 18, art.INK)
+    c.rounded(0, 0, w - 1, h - 1, 18, art.INK)
     if selected:
-        rounded(c, 3, 3, w - 4, h - 4, 16, GOLD)
-        rounded(c, 7, 7, w - 8, h - 8, 13, art.rgb("c8503c"))
-        rounded(c, 7, 7, w - 8, h // 2, 13, art.rgb("e0705a"))
+        c.rounded(3, 3, w - 4, h - 4, 16, GOLD)
+        c.rounded(7, 7, w - 8, h - 8, 13, art.rgb("c8503c"))
+        c.rounded(7, 7, w - 8, h // 2, 13, art.rgb("e0705a"))
     else:
-        rounded(c, 3, 3, w - 4, h - 4, 16, GOLD_DARK)
-        rounded(c, 7, 7, w - 8, h - 8, 13, PLATE)
-        rounded(c, 7, 7, w - 8, h // 2, 13, PLATE_TOP)
+        c.rounded(3, 3, w - 4, h - 4, 16, GOLD_DARK)
+        c.rounded(7, 7, w - 8, h - 8, 13, PLATE)
+        c.rounded(7, 7, w - 8, h // 2, 13, PLATE_TOP)
     return c
 
 
 def tip_box(art):
     w, h = 280, 120
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 16, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, 14, GOLD)
-    rounded(c, 6, 6, w - 7, h - 7, 12, art.rgb("262d48"))
+    c.rounded(0, 0, w - 1, h - 1, 16, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, 14, GOLD)
+    c.rounded(6, 6, w - 7, h - 7, 12, art.rgb("262d48"))
     return c
 
 
@@ -293,9 +285,9 @@ def max_plate(art):
     c = art.Canvas(w, h)
     c.poly([(0, 20), (30, 48), (0, 76), (40, 76), (40, 20)], GOLD_DARK)
     c.poly([(w - 1, 20), (w - 31, 48), (w - 1, 76), (w - 41, 76), (w - 41, 20)], GOLD_DARK)
-    rounded(c, 24, 6, w - 25, h - 7, 14, art.INK)
-    rounded(c, 27, 9, w - 28, h - 10, 12, GOLD)
-    rounded(c, 31, 13, w - 32, h - 14, 10, art.rgb("c8901c"))
+    c.rounded(24, 6, w - 25, h - 7, 14, art.INK)
+    c.rounded(27, 9, w - 28, h - 10, 12, GOLD)
+    c.rounded(31, 13, w - 32, h - 14, 10, art.rgb("c8901c"))
     return c
 
 

@@ -24,23 +24,14 @@ GREEN = (84, 196, 72, 255)
 SHADE = (10, 8, 18, 170)
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    """A filled rectangle with round corners, each pixel blended once."""
-    def inside(x, y):
-        dx = max(x0 + r - x, 0, x - (x1 - r))
-        dy = max(y0 + r - y, 0, y - (y1 - r))
-        return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def portrait_frame(art, w=120, h=148):
     """The portrait's plate: a gold-rimmed card with a dark window for the icon."""
     c = art.Canvas(w, h)
-    rounded(c, 1, 1, w - 2, h - 2, 16, art.INK)
-    rounded(c, 4, 4, w - 5, h - 5, 14, GOLD)
-    rounded(c, 7, 7, w - 8, h - 8, 12, PLATE)
-    rounded(c, 7, 7, w - 8, 30, 12, PLATE_TOP)
-    rounded(c, 12, 16, w - 13, 120, 10, art.INK)
+    c.rounded(1, 1, w - 2, h - 2, 16, art.INK)
+    c.rounded(4, 4, w - 5, h - 5, 14, GOLD)
+    c.rounded(7, 7, w - 8, h - 8, 12, PLATE)
+    c.rounded(7, 7, w - 8, 30, 12, PLATE_TOP)
+    c.rounded(12, 16, w - 13, 120, 10, art.INK)
     return c
 
 
@@ -62,14 +53,14 @@ def portrait_shade(art, d=100):
 
 def bar_back(art, w=108, h=18):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
-    rounded(c, 2, 2, w - 3, h - 3, h // 2 - 3, (60, 24, 28, 255))
+    c.rounded(0, 0, w - 1, h - 1, h // 2 - 1, art.INK)
+    c.rounded(2, 2, w - 3, h - 3, h // 2 - 3, (60, 24, 28, 255))
     return c
 
 
 def bar_fill(art, w=102, h=12):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2 - 1, GREEN)
+    c.rounded(0, 0, w - 1, h - 1, h // 2 - 1, GREEN)
     c.rect(h // 2, 2, w - 1 - h // 2, 4, (170, 236, 150, 255))
     return c
 
@@ -97,8 +88,8 @@ def selected_ring(art, d=128):
 def add_slot(art, w=120, h=148):
     """The empty slot of a deck that is not full: a dim card with a plus."""
     c = art.Canvas(w, h)
-    rounded(c, 4, 4, w - 5, h - 5, 14, (30, 26, 42, 200))
-    rounded(c, 8, 8, w - 9, h - 9, 11, (52, 46, 70, 160))
+    c.rounded(4, 4, w - 5, h - 5, 14, (30, 26, 42, 200))
+    c.rounded(8, 8, w - 9, h - 9, 11, (52, 46, 70, 160))
     m, n = w / 2, h / 2 - 6
     c.rect(m - 6, n - 26, m + 6, n + 26, (120, 110, 150, 220))
     c.rect(m - 26, n - 6, m + 26, n + 6, (120, 110, 150, 220))

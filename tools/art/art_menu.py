@@ -23,14 +23,6 @@ COLOURS = {
 }
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def star_points(cx, cy, r_out, r_in):
     pts = []
     for k in range(10):
@@ -55,7 +47,7 @@ def emblem(name, art):
         c.poly([(m - 6, 22), (m + 6, 22), (m + 18, 4), (m - 2, 10)], SOFT)
     elif name == "shop":  # a bag with its handle
         c.ring(m, 44, 22, 24, 7, WHITE)
-        rounded(c, 26, 44, 102, 112, 10, WHITE)
+        c.rounded(26, 44, 102, 112, 10, WHITE)
         c.circle(m, 76, 14, art.INK)
         c.circle(m, 76, 9, WHITE)
     elif name == "tower":  # a keep with battlements and a door
@@ -73,7 +65,7 @@ def emblem(name, art):
         c.circle(m, m, 38, WHITE)
         c.circle(m, m, 16, art.INK)
     elif name == "daily":  # a calendar page
-        rounded(c, 20, 26, 108, 112, 10, WHITE)
+        c.rounded(20, 26, 108, 112, 10, WHITE)
         c.rect(20, 26, 108, 48, (255, 200, 120, 255))
         for x in (40, 88):
             c.rect(x - 4, 14, x + 4, 36, WHITE)
@@ -81,13 +73,13 @@ def emblem(name, art):
             for col in range(3):
                 c.rect(32 + col * 24, 58 + row * 24, 46 + col * 24, 72 + row * 24, art.INK)
     elif name == "feedback":  # an envelope
-        rounded(c, 14, 32, 114, 100, 8, WHITE)
+        c.rounded(14, 32, 114, 100, 8, WHITE)
         c.line(18, 36, m, 72, 6, art.INK)
         c.line(110, 36, m, 72, 6, art.INK)
     elif name == "rate":  # a star
         c.poly(star_points(m, 68, 54, 22), WHITE)
     elif name == "ads":  # a screen playing a film
-        rounded(c, 14, 26, 114, 98, 10, WHITE)
+        c.rounded(14, 26, 114, 98, 10, WHITE)
         c.poly([(52, 42), (52, 82), (84, 62)], art.INK)
         c.rect(44, 100, 84, 110, WHITE)
     elif name == "stickman":  # a little running stick figure
@@ -98,7 +90,7 @@ def emblem(name, art):
         c.line(m + 2, 50, m - 28, 62, 9, WHITE)
         c.line(m + 2, 50, m + 32, 40, 9, WHITE)
     elif name == "quest":  # a scroll
-        rounded(c, 28, 22, 100, 106, 6, WHITE)
+        c.rounded(28, 22, 100, 106, 6, WHITE)
         c.ellipse(28, 22, 10, 8, SOFT)
         c.ellipse(100, 106, 10, 8, SOFT)
         for y in (44, 62, 80):
@@ -146,11 +138,11 @@ def close_button(art, size=110):
 
 def play_button(art, col, w=440, h=150, online=False):
     c = art.Canvas(w, h)
-    rounded(c, 0, 6, w - 1, h - 1, 34, (0, 0, 0, 90))
-    rounded(c, 0, 0, w - 1, h - 7, 34, art.INK)
-    rounded(c, 4, 4, w - 5, h - 11, 30, art.shade(col, 0.62))
-    rounded(c, 4, 4, w - 5, h - 20, 30, col)
-    rounded(c, 16, 12, w - 17, 40, 14, art.shade(col, 1.25))
+    c.rounded(0, 6, w - 1, h - 1, 34, (0, 0, 0, 90))
+    c.rounded(0, 0, w - 1, h - 7, 34, art.INK)
+    c.rounded(4, 4, w - 5, h - 11, 30, art.shade(col, 0.62))
+    c.rounded(4, 4, w - 5, h - 20, 30, col)
+    c.rounded(16, 12, w - 17, 40, 14, art.shade(col, 1.25))
     if online:
         return c
     # a play triangle on the left; the label takes the rest
@@ -172,8 +164,8 @@ def ribbon(art, w=480, h=92):
     c = art.Canvas(w, h)
     c.poly([(0, 16), (40, 16), (40, h - 8), (0, h - 8), (16, (h + 8) / 2)], (200, 200, 200, 255))
     c.poly([(w - 1, 16), (w - 41, 16), (w - 41, h - 8), (w - 1, h - 8), (w - 17, (h + 8) / 2)], (200, 200, 200, 255))
-    rounded(c, 28, 0, w - 29, h - 17, 10, art.INK)
-    rounded(c, 32, 4, w - 33, h - 21, 8, WHITE)
+    c.rounded(28, 0, w - 29, h - 17, 10, art.INK)
+    c.rounded(32, 4, w - 33, h - 21, 8, WHITE)
     c.rect(40, 8, w - 41, 22, (255, 255, 255, 255))
     return c
 
@@ -201,8 +193,8 @@ def rate_star(art, lit, size=110):
 def stickman_scene(art, w=440, h=240):
     """The stick-man popup's picture: a figure running across a hill."""
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 18, art.INK)
-    rounded(c, 4, 4, w - 5, h - 5, 15, art.rgb("8ec8f0"))
+    c.rounded(0, 0, w - 1, h - 1, 18, art.INK)
+    c.rounded(4, 4, w - 5, h - 5, 15, art.rgb("8ec8f0"))
     c.ellipse(w * 0.3, h + 40, w * 0.55, 120, art.rgb("5f9a45"))
     c.ellipse(w * 0.85, h + 60, w * 0.4, 120, art.rgb("4e8538"))
     c.circle(w - 70, 56, 26, art.rgb("f8e060"))

@@ -23,22 +23,14 @@ BRANCH_A = (224, 64, 52, 255)
 BRANCH_B = (52, 112, 232, 255)
 
 
-def rounded(art, c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def plate(art, w, h, r, face, edge=None, band=True):
     """A framed plate: dark ink edge, face, a lighter band along the top."""
     c = art.Canvas(w, h)
-    rounded(art, c, 0, 0, w - 1, h - 1, r, art.INK)
-    rounded(art, c, 3, 3, w - 4, h - 4, r - 2, edge or art.shade(face, 1.45))
-    rounded(art, c, 6, 6, w - 7, h - 7, max(2, r - 4), face)
+    c.rounded(0, 0, w - 1, h - 1, r, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, r - 2, edge or art.shade(face, 1.45))
+    c.rounded(6, 6, w - 7, h - 7, max(2, r - 4), face)
     if band:
-        rounded(art, c, 9, 9, w - 10, 9 + (h - 18) // 3, max(2, r - 6), art.shade(face, 1.18))
+        c.rounded(9, 9, w - 10, 9 + (h - 18) // 3, max(2, r - 6), art.shade(face, 1.18))
     return c
 
 
@@ -67,9 +59,9 @@ def build_plate(art, size=140):
 
 def price_tag(art, w=160, h=58):
     c = art.Canvas(w, h)
-    rounded(art, c, 0, 0, w - 1, h - 1, h // 2, art.INK)
-    rounded(art, c, 3, 3, w - 4, h - 4, h // 2 - 3, (36, 30, 44, 255))
-    rounded(art, c, 6, 6, w - 7, h // 2, h // 2 - 8, (60, 52, 72, 255))
+    c.rounded(0, 0, w - 1, h - 1, h // 2, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, h // 2 - 3, (36, 30, 44, 255))
+    c.rounded(6, 6, w - 7, h // 2, h // 2 - 8, (60, 52, 72, 255))
     return c
 
 
@@ -88,8 +80,8 @@ def lock(art, size=84):
     k = size / 48.0
     c.ring(24 * k, 20 * k, 12 * k, 13 * k, 5 * k, art.INK)
     c.ring(24 * k, 20 * k, 10 * k, 11 * k, 2.5 * k, (170, 170, 184, 255))
-    rounded(art, c, 8 * k, 20 * k, 40 * k, 44 * k, 4 * k, art.INK)
-    rounded(art, c, 11 * k, 23 * k, 37 * k, 41 * k, 3 * k, (200, 160, 48, 255))
+    c.rounded(8 * k, 20 * k, 40 * k, 44 * k, 4 * k, art.INK)
+    c.rounded(11 * k, 23 * k, 37 * k, 41 * k, 3 * k, (200, 160, 48, 255))
     c.circle(24 * k, 30 * k, 3.5 * k, art.INK)
     c.rect(22.5 * k, 30 * k, 25.5 * k, 37 * k, art.INK)
     return c
@@ -137,9 +129,9 @@ def branch_frame(art, size, picked=False):
     if picked:
         c.ring(size / 2, size / 2, size / 2 - 1, size / 2 - 1, 7, (255, 236, 120, 230))
         return c
-    rounded(art, c, 0, 0, size - 1, size - 1, 18, art.INK)
-    rounded(art, c, 4, 4, size - 5, size - 5, 15, (214, 176, 96, 255))
-    rounded(art, c, 8, 8, size - 9, size - 9, 12, (40, 34, 54, 255))
+    c.rounded(0, 0, size - 1, size - 1, 18, art.INK)
+    c.rounded(4, 4, size - 5, size - 5, 15, (214, 176, 96, 255))
+    c.rounded(8, 8, size - 9, size - 9, 12, (40, 34, 54, 255))
     return c
 
 
@@ -241,8 +233,8 @@ def symbol(art, c, kind, cx, cy, s, col):
         c.circle(cx, cy - s * 0.15, s * 0.5, ink)
         c.circle(cx, cy - s * 0.15, s * 0.36, col)
     else:  # fridge: a cold box
-        rounded(art, c, cx - s * 0.7, cy - s, cx + s * 0.7, cy + s, s * 0.2, ink)
-        rounded(art, c, cx - s * 0.55, cy - s * 0.85, cx + s * 0.55, cy + s * 0.85, s * 0.15, col)
+        c.rounded(cx - s * 0.7, cy - s, cx + s * 0.7, cy + s, s * 0.2, ink)
+        c.rounded(cx - s * 0.55, cy - s * 0.85, cx + s * 0.55, cy + s * 0.85, s * 0.15, col)
         c.line(cx - s * 0.55, cy - s * 0.2, cx + s * 0.55, cy - s * 0.2, s * 0.12, ink)
         c.line(cx + s * 0.35, cy - s * 0.65, cx + s * 0.35, cy - s * 0.4, s * 0.12, ink)
 

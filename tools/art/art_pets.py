@@ -47,14 +47,6 @@ SKINS = {
 }
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        dx = max(x0 + r - x, 0, x - (x1 - r))
-        dy = max(y0 + r - y, 0, y - (y1 - r))
-        return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 # ---------------------------------------------------------------- pets
 
 
@@ -197,8 +189,8 @@ def skin_large(art, hero, size=240):
     """The skin's picture on the hero board: the figure large on its colour."""
     c = art.Canvas(size, size)
     ring = art.rgb(SKINS[hero][3])
-    rounded(c, 2, 2, size - 3, size - 3, 28, art.INK)
-    rounded(c, 6, 6, size - 7, size - 7, 24, art.shade(ring, 0.45))
+    c.rounded(2, 2, size - 3, size - 3, 28, art.INK)
+    c.rounded(6, 6, size - 7, size - 7, 24, art.shade(ring, 0.45))
     c.circle(size / 2, size / 2 - 10, size * 0.36, art.shade(ring, 0.7))
     fig = art_heroes.hero_frame(art, skin_look(hero), "idle", 0)
     k = size / 80.0 * 0.95
@@ -214,9 +206,9 @@ def skin_large(art, hero, size=240):
 
 def frame(art, w, h, rim, inside, r=18):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, r, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, r - 2, rim)
-    rounded(c, 7, 7, w - 8, h - 8, r - 5, inside)
+    c.rounded(0, 0, w - 1, h - 1, r, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, r - 2, rim)
+    c.rounded(7, 7, w - 8, h - 8, r - 5, inside)
     return c
 
 
@@ -236,7 +228,7 @@ def rim(art, w, h, col, r, t):
 
 def pet_cell(art, w=920, h=188):
     c = frame(art, w, h, GOLD_DARK, PLATE)
-    rounded(c, 10, 10, w - 11, 44, 10, PLATE_TOP)
+    c.rounded(10, 10, w - 11, 44, 10, PLATE_TOP)
     return c
 
 

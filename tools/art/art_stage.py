@@ -21,20 +21,12 @@ ITEMS = ("hellfire", "dynamicBox", "magicHand", "stuny", "energyBox", "item_quor
 FRAME = 24  # the corner studs' size: the frame bands of the layout run 0-4, 4-12, 12-15 px in
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def plate(art, w, h, r, face, edge):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, r, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, r - 2, edge)
-    rounded(c, 7, 7, w - 8, h - 8, max(2, r - 5), face)
-    rounded(c, 10, 10, w - 11, 10 + (h - 20) // 4, max(2, r - 7), art.shade(face, 1.2))
+    c.rounded(0, 0, w - 1, h - 1, r, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, r - 2, edge)
+    c.rounded(7, 7, w - 8, h - 8, max(2, r - 5), face)
+    c.rounded(10, 10, w - 11, 10 + (h - 20) // 4, max(2, r - 7), art.shade(face, 1.2))
     return c
 
 
@@ -107,7 +99,7 @@ def notice(art, s=40):
 def selection(art, w, h):
     """A bright frame drawn around the selected item."""
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 22, (255, 236, 120, 255))
+    c.rounded(0, 0, w - 1, h - 1, 22, (255, 236, 120, 255))
     # the inner hole: clear what the fill drew
     for y in range(9, h - 9):
         for x in range(9, w - 9):
@@ -142,8 +134,8 @@ def check(art, s=44):
 
 def badge(art, w=64, h=34):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, h // 2, art.INK)
-    rounded(c, 3, 3, w - 4, h - 4, h // 2 - 3, (64, 52, 96, 255))
+    c.rounded(0, 0, w - 1, h - 1, h // 2, art.INK)
+    c.rounded(3, 3, w - 4, h - 4, h // 2 - 3, (64, 52, 96, 255))
     return c
 
 
@@ -152,10 +144,10 @@ def badge(art, w=64, h=34):
 
 def play_button(art, col, ad, w=320, h=104):
     c = art.Canvas(w, h)
-    rounded(c, 0, 4, w - 1, h - 1, 20, art.INK)
-    rounded(c, 3, 8, w - 4, h - 4, 17, art.shade(col, 0.65))
-    rounded(c, 3, 4, w - 4, h - 14, 17, col)
-    rounded(c, 12, 10, w - 13, 26, 8, art.shade(col, 1.22))
+    c.rounded(0, 4, w - 1, h - 1, 20, art.INK)
+    c.rounded(3, 8, w - 4, h - 4, 17, art.shade(col, 0.65))
+    c.rounded(3, 4, w - 4, h - 14, 17, col)
+    c.rounded(12, 10, w - 13, 26, 8, art.shade(col, 1.22))
     if ad:
         # the ad mark on the left: a film screen with a play triangle
         x0, y0 = 16, 24

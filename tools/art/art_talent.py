@@ -49,20 +49,12 @@ SIGNS = [("Legendary", "crown"), ("Gold", "coin"), ("Chicken", "drumstick"), ("T
          ("Smash", "sword"), ("Blow", "sword"), ("Frantic", "burst")]
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def framed(art, w, h, r, t, frame, shadow, inside):
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, r, art.INK)
-    rounded(c, 2, 2, w - 3, h - 3, r - 1, frame)
-    rounded(c, 2 + t, 2 + t, w - 3 - t, h - 3 - t, max(r - t, 2), shadow)
-    rounded(c, 4 + t, 4 + t, w - 5 - t, h - 5 - t, max(r - t - 1, 2), inside)
+    c.rounded(0, 0, w - 1, h - 1, r, art.INK)
+    c.rounded(2, 2, w - 3, h - 3, r - 1, frame)
+    c.rounded(2 + t, 2 + t, w - 3 - t, h - 3 - t, max(r - t, 2), shadow)
+    c.rounded(4 + t, 4 + t, w - 5 - t, h - 5 - t, max(r - t - 1, 2), inside)
     return c
 
 
@@ -122,17 +114,17 @@ def card_back(art, t):
 def band(art, t):
     T = TYPES[t]
     c = art.Canvas(180, 38)
-    rounded(c, 0, 0, 179, 37, 8, art.INK)
-    rounded(c, 2, 2, 177, 35, 7, T["shadow"])
-    rounded(c, 2, 2, 177, 30, 7, art.shade(T["frame"], 0.78))
+    c.rounded(0, 0, 179, 37, 8, art.INK)
+    c.rounded(2, 2, 177, 35, 7, T["shadow"])
+    c.rounded(2, 2, 177, 30, 7, art.shade(T["frame"], 0.78))
     return c
 
 
 def desc_box(art, t):
     T = TYPES[t]
     c = art.Canvas(180, 93)
-    rounded(c, 0, 0, 179, 92, 8, T["shadow"])
-    rounded(c, 2, 2, 177, 90, 7, art.shade(T["inside"], 0.7))
+    c.rounded(0, 0, 179, 92, 8, T["shadow"])
+    c.rounded(2, 2, 177, 90, 7, art.shade(T["inside"], 0.7))
     return c
 
 
@@ -159,9 +151,9 @@ def pick_button(art, t, gem):
     w, h = 150, 42
     c = art.Canvas(w, h)
     top = (70, 176, 88, 255) if not gem else (120, 92, 196, 255)
-    rounded(c, 0, 0, w - 1, h - 1, 10, art.INK)
-    rounded(c, 2, 2, w - 3, h - 3, 9, art.shade(top, 0.62))
-    rounded(c, 2, 2, w - 3, h - 7, 9, top)
+    c.rounded(0, 0, w - 1, h - 1, 10, art.INK)
+    c.rounded(2, 2, w - 3, h - 3, 9, art.shade(top, 0.62))
+    c.rounded(2, 2, w - 3, h - 7, 9, top)
     c.rect(10, 5, w - 11, 7, art.shade(top, 1.25))
     # The card type's colour on the button's ends.
     c.circle(10, h / 2 - 2, 4, T["frame"])
@@ -190,8 +182,8 @@ def pip(art, state):
 def taken_stamp(art):
     w, h = 150, 42
     c = art.Canvas(w, h)
-    rounded(c, 0, 0, w - 1, h - 1, 10, art.INK)
-    rounded(c, 2, 2, w - 3, h - 3, 9, (40, 110, 54, 255))
+    c.rounded(0, 0, w - 1, h - 1, 10, art.INK)
+    c.rounded(2, 2, w - 3, h - 3, 9, (40, 110, 54, 255))
     # A check mark on the left.
     c.line(16, 22, 24, 30, 5, WHITE)
     c.line(24, 30, 38, 12, 5, WHITE)

@@ -37,20 +37,12 @@ CAST = 120
 # ---------------------------------------------------------------- helpers
 
 
-def rounded(c, x0, y0, x1, y1, r, col):
-    def inside(x, y):
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    c.fill(inside, x0, y0, x1, y1, col)
-
-
 def bubble(art, w, h, fill, edge, tail_left):
     """A speech bubble with a thick edge and a tail at the bottom."""
     c = art.Canvas(w, h)
     body_h = h - 24
-    rounded(c, 0, 0, w - 1, body_h, 26, edge)
-    rounded(c, 6, 6, w - 7, body_h - 6, 21, fill)
+    c.rounded(0, 0, w - 1, body_h, 26, edge)
+    c.rounded(6, 6, w - 7, body_h - 6, 21, fill)
     tx = 56 if tail_left else w - 56
     d = 1 if tail_left else -1
     c.poly([(tx - 18 * d, body_h - 8), (tx + 18 * d, body_h - 8), (tx - 24 * d, h - 1)], edge)
@@ -68,8 +60,8 @@ def hand_canvas(art, press=0.0, alpha=1.0):
     # Finger, then the palm and the thumb.
     fig.line(30, 14, 44, 58, 22, edge)
     fig.line(30, 14, 44, 58, 14, white)
-    rounded(fig, 30, 50, 82, 104, 18, edge)
-    rounded(fig, 36, 56, 76, 98, 13, white)
+    fig.rounded(30, 50, 82, 104, 18, edge)
+    fig.rounded(36, 56, 76, 98, 13, white)
     fig.line(34, 70, 22, 82, 16, edge)
     fig.line(34, 70, 24, 80, 8, white)
     for k in range(3):
@@ -146,7 +138,7 @@ def boss(art, pose, i):
     fig = art.Canvas(CAST + 40, CAST + 40)
     bob = (0, 3)[i % 2] if pose in ("idle", "talk") else 0
     top = ground - 100 + bob
-    rounded(fig, cx - 34, top + 30, cx + 34, ground - 4, 18, body)
+    fig.rounded(cx - 34, top + 30, cx + 34, ground - 4, 18, body)
     fig.circle(cx, top + 28, 26, body)
     fig.poly([(cx - 22, top + 14), (cx - 34, top - 12), (cx - 12, top + 6)], art.rgb("e8e0d0"))
     fig.poly([(cx + 22, top + 14), (cx + 34, top - 12), (cx + 12, top + 6)], art.rgb("e8e0d0"))
@@ -208,7 +200,7 @@ def black_hand(art, k, alpha=1.0):
     fig = art.Canvas(CAST, CAST + 20)
     ink, glow = art.rgb("1a1420"), art.rgb("a040e0")
     top = ground - 20 - 90 * k
-    rounded(fig, 38, top + 30, 82, ground, 12, ink)
+    fig.rounded(38, top + 30, 82, ground, 12, ink)
     for f in range(4):
         fx = 40 + f * 12
         fig.line(fx, top + 34, fx - 2 + f, top + 4 - (6 if f in (1, 2) else 0), 9, ink)
@@ -348,7 +340,7 @@ def add_sprites(sheet, art):
     sheet.add("tus_bubble_blackhand", bubble(art, 420, 140, art.rgb("2a2030"), art.rgb("a040e0"), True))
     line = art.Canvas(64, 24)
     for x in range(0, 64, 16):
-        rounded(line, x + 1, 4, x + 11, 19, 5, (255, 255, 255, 230))
+        line.rounded(x + 1, 4, x + 11, 19, 5, (255, 255, 255, 230))
     sheet.add("tus_drag_line", line)
     tap = art.Canvas(120, 120)
     tap.circle(60, 60, 56, (255, 255, 255, 60))

@@ -54,6 +54,14 @@ class Canvas:
                 if inside(x + 0.5, y + 0.5):
                     self.blend(x, y, c)
 
+    def rounded(self, x0, y0, x1, y1, r, c):
+        """A filled rectangle with round corners of radius r, each pixel blended once."""
+        def inside(x, y):
+            dx = max(x0 + r - x, 0, x - (x1 - r))
+            dy = max(y0 + r - y, 0, y - (y1 - r))
+            return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= r * r
+        self.fill(inside, x0, y0, x1, y1, c)
+
     def rect(self, x0, y0, x1, y1, c):
         self.fill(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, x0, y0, x1, y1, c)
 
