@@ -42,17 +42,26 @@ eng::Text& keyLabel(eng::Transform& parent, const char* name, const char* key, e
   return t;
 }
 
-eng::Button& button(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size,
-                    eng::Text** text, float fontSize) {
-  eng::SceneObject& o = eng::createUiObject(name, &parent);
-  eng::RectTransform& rt = eng::rectTransformOf(o);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(pos);
+eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
+                 bool blocksTaps) {
+  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
+  i.color = color;
+  i.raycastTarget = blocksTaps;
+  return i;
+}
+
+eng::Button& pictureButton(eng::SceneObject& o, const char* sprite) {
   eng::Image& img = o.addComponent<eng::Image>();
   img.setSprite(sprite);
   eng::Button& b = o.addComponent<eng::Button>();
   b.targetGraphic = img;
-  eng::Text& t = label(o.transform(), "Text", {0, 4}, {size.x - 24, size.y - 8}, fontSize);
+  return b;
+}
+
+eng::Button& button(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size,
+                    eng::Text** text, float fontSize) {
+  eng::Button& b = pictureButton(node(parent, name, pos, size), sprite);
+  eng::Text& t = label(b.transform(), "Text", {0, 4}, {size.x - 24, size.y - 8}, fontSize);
   if (text) *text = &t;
   return b;
 }

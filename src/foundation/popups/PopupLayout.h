@@ -43,6 +43,13 @@ eng::SceneObject& node(eng::Transform& parent, const char* name, eng::Vec2 pos, 
 // A picture placed like node() that lets taps through to what lies under it.
 eng::Image& picture(eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 pos, eng::Vec2 size);
 
+// A plain coloured box placed like node(); it lets taps through unless
+// `blocksTaps`.
+eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
+                 bool blocksTaps = false);
+// Makes `o` tappable on `sprite`: its picture is the button's graphic.
+eng::Button& pictureButton(eng::SceneObject& o, const char* sprite);
+
 // A label centred at `pos` (from the parent's centre).
 eng::Text& label(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize,
                  eng::Color color = kTextColor, eng::TextAnchor align = eng::TextAnchor::MiddleCenter);

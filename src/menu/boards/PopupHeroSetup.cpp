@@ -48,21 +48,8 @@ constexpr eng::Vec2 kCell{136, 136};
 const eng::Color kPlate = menu_colors::hex(0x1e233a),
                  kSoftText{0.72f, 0.76f, 0.86f, 1};
 
-eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
-  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
-
-// A tappable picture: its image is the button's graphic.
-eng::Button& plateButton(eng::SceneObject& o, const char* sprite) {
-  eng::Image& img = o.addComponent<eng::Image>();
-  img.setSprite(sprite);
-  eng::Button& b = o.addComponent<eng::Button>();
-  b.targetGraphic = img;
-  return b;
-}
+using pl::flat;
+constexpr auto plateButton = &pl::pictureButton;
 
 eng::Text& keyText(eng::Transform& parent, const char* name, const char* key, eng::Vec2 pos, eng::Vec2 size, float font,
                    eng::Color color = pl::kTextColor) {

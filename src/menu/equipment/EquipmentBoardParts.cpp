@@ -31,28 +31,12 @@ constexpr const char* kForgeEmpty = "EquipmentForgeEmpty";
 constexpr float kCell = 112;  // a card in the lists
 constexpr int kWornCards = HeroEquipmentInfomation::maxEquipment;
 
-constexpr eng::Color rgb(unsigned v) {
-  return {((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f, 1};
-}
+constexpr auto rgb = &menu_colors::hex;
 // The art's colours (tools/art/art_equipment.py).
 const eng::Color kPlate = rgb(0x1e233a), kInk = rgb(0x141820), kSoft{0.72f, 0.76f, 0.86f, 1};
 
-eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
-                 bool blocksTaps = false) {
-  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
-  i.color = color;
-  i.raycastTarget = blocksTaps;
-  return i;
-}
-
-// A tappable object whose picture is the button's graphic.
-eng::Button& tappable(eng::SceneObject& o, const char* sprite) {
-  eng::Image& img = o.addComponent<eng::Image>();
-  img.setSprite(sprite);
-  eng::Button& b = o.addComponent<eng::Button>();
-  b.targetGraphic = img;
-  return b;
-}
+using pl::flat;
+constexpr auto tappable = &pl::pictureButton;
 
 // A piece card of `side` under `parent`: rank background, icon, level,
 // worn marker and the star row.

@@ -45,20 +45,11 @@ constexpr float kLeftX = -440;      // centre of the stage side
 constexpr float kRightX = 440;      // centre of the loadout side
 const eng::Color kSoftText{0.72f, 0.76f, 0.86f, 1};
 
-constexpr eng::Color menu_rgb(unsigned rgb) {
-  return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1};
-}
+constexpr auto menu_rgb = &menu_colors::hex;
 
 
 
-// A tappable plate: its picture is the button's graphic.
-eng::Button& plateButton(eng::SceneObject& o, const char* sprite) {
-  eng::Image& img = o.addComponent<eng::Image>();
-  img.setSprite(sprite);
-  eng::Button& b = o.addComponent<eng::Button>();
-  b.targetGraphic = img;
-  return b;
-}
+constexpr auto plateButton = &pl::pictureButton;
 
 eng::Text& badge(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, float fontSize) {
   eng::Image& plate = picture(parent, name, "stage_badge", pos, size);
@@ -106,12 +97,7 @@ eng::Animator& animator(eng::SceneObject& o, std::string_view state) {
   return a;
 }
 
-eng::Image& flat(eng::Transform& parent, const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
-  eng::Image& i = node(parent, name, pos, size).addComponent<eng::Image>();
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
+using pl::flat;
 
 // The art's colours (tools/art/art_stage.py).
 const eng::Color kInk = menu_rgb(0x1e1a24), kBrown = menu_rgb(0x6e4a2c), kGold = menu_rgb(0xe8c050),

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
+#include "menu/boards/BoardShell.h"
 #include "foundation/ui/ImageComponents.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "menu/widgets/ScrollRectFixed.h"
@@ -27,9 +28,7 @@ namespace WorldMapLayout {
 
 namespace {
 
-constexpr eng::Color rgb(unsigned hex) {
-  return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
-}
+constexpr auto rgb = &menu_colors::hex;
 
 // A world opens when its first stage is reached; its card asks for ten more
 // stars than the one before (two of three per stage at normal).
