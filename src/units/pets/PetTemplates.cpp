@@ -10,6 +10,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
+#include "units/MeleeFighter.h"
 #include "units/MoveObject.h"
 #include "units/Setup_Data.h"
 #include "units/combat/BaseAttack.h"
@@ -21,44 +22,11 @@ constexpr PetID kPets[] = {PetID::angel, PetID::servant, PetID::bunny, PetID::fr
                            PetID::boxer, PetID::shaker, PetID::ducky, PetID::buddy, PetID::gobest};
 
 void buildPet(eng::SceneObject& o, const std::string& id) {
-  auto& unit = o.addComponent<BaseObject>();
-  unit.TeamID = 0;
-  unit.CanHunting = true;
-  unit.typeRangeAtk = TypeRangeAtk::Melee;
-  auto& heath = o.addComponent<HeathObject>();
-  heath.MaxHP = 0;  // all of it from the pet's level
-  auto& agent = o.addComponent<eng::NavMeshAgent>();
-  agent.setAvoidance(false);
-  agent.setRadius(0.15f);
-  agent.setAcceleration(50);
-  auto& move = o.addComponent<MoveObject>();
-  move.Agent = &agent;
-  auto& attack = o.addComponent<BaseAttack>();
-  attack.AnimationName = AnimatorForSkeleton::AnimAtkName;
-  attack.damage.TypeDamage = DamageData::DamageType::Physics;
-  unit.TypeAttacks.emplace_back(&attack);
-  auto& setup = o.addComponent<Setup_Local>();
-  setup.avatar = "pet_large_" + id;
-  setup.LocalData->VisualName = id;
-
-  auto& body = eng::world().createObject("Visual", &o.transform());
-  auto& skeleton = body.addComponent<eng::SkeletonAnimation>("pet_" + id);
-  auto& anim = body.addComponent<AnimatorForSkeleton>();
-  anim.Skeleton = &skeleton;
-  for (const char* name : {AnimatorForSkeleton::AnimIdleName, AnimatorForSkeleton::AnimMoveName})
-    anim.KeyAnims.set(name, true);
-  for (const char* name :
-       {AnimatorForSkeleton::AnimAtkName, AnimatorForSkeleton::AnimDieName, AnimatorForSkeleton::AnimSpawnName})
-    anim.KeyAnims.set(name, false);
-  auto& voice = body.addComponent<ArmySoundController>();
-  voice.animator = &anim;
-  voice.attackSounds = {"unit_swing"};
-  voice.dieSounds = {"unit_die"};
-  move.visual = &body.transform();
-  unit.Heath = &heath;
-  unit.Movement = &move;
-  unit.SetupData = &setup;
-  unit.Animator = &anim;
+  MeleeFighter pet = BuildMeleeFighter(o, 0.15f);
+  pet.setup.avatar = "pet_large_" + id;
+  pet.setup.LocalData->VisualName = id;
+  DressMeleeFighter(pet, eng::world().createObject("Visual", &o.transform()), "pet_" + id, {"unit_swing"},
+                    {"unit_die"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "units/BaseObject.h"
 #include "units/towers/BaseTower.h"
 #include "units/HeathObject.h"
+#include "units/MeleeFighter.h"
 #include "units/MoveObject.h"
 #include "units/Setup_Data.h"
 #include "units/towers/ArmyTower.h"
@@ -303,23 +304,9 @@ void buildTower(eng::SceneObject& o, TowerID id, Branch branch, int step) {
 }  // namespace
 
 void BuildFootSoldier(eng::SceneObject& o, bool barracks) {
-  auto& unit = o.addComponent<BaseObject>();
-  unit.TeamID = 0;
-  unit.CanHunting = true;
-  unit.typeRangeAtk = TypeRangeAtk::Melee;
-  auto& heath = o.addComponent<HeathObject>();
-  heath.MaxHP = 0;  // all of it from the record
-  auto& agent = o.addComponent<eng::NavMeshAgent>();
-  agent.setAvoidance(false);
-  agent.setRadius(0.2f);
-  agent.setAcceleration(50);
-  auto& move = o.addComponent<MoveObject>();
-  move.Agent = &agent;
-  auto& attack = o.addComponent<BaseAttack>();
-  attack.AnimationName = AnimatorForSkeleton::AnimAtkName;
-  attack.damage.TypeDamage = DamageData::DamageType::Physics;
-  unit.TypeAttacks.emplace_back(&attack);
-  auto& setup = o.addComponent<Setup_Local>();
+  MeleeFighter fighter = BuildMeleeFighter(o, 0.2f);
+  BaseObject& unit = fighter.unit;
+  Setup_Local& setup = fighter.setup;
   UnitCloudData& r = *setup.LocalData;
   r.VisualName = "Trooper";
   r.maxHp = 150;
@@ -344,24 +331,8 @@ void BuildFootSoldier(eng::SceneObject& o, bool barracks) {
     vip.addComponent<eng::SpriteRenderer>().setSprite("soldier_sword_big");
     soldier.WeaponObjVip.emplace_back(&vip.transform());
   }
-  auto& skeleton = body.addComponent<eng::SkeletonAnimation>("soldier");
-  auto& anim = body.addComponent<AnimatorForSkeleton>();
-  anim.Skeleton = &skeleton;
-  for (const char* name : {AnimatorForSkeleton::AnimIdleName, AnimatorForSkeleton::AnimMoveName})
-    anim.KeyAnims.set(name, true);
-  for (const char* name : {AnimatorForSkeleton::AnimAtkName, AnimatorForSkeleton::AnimDieName,
-                           AnimatorForSkeleton::AnimSpawnName})
-    anim.KeyAnims.set(name, false);
-  // Its voice: a swing of one of two kinds, and its fall.
-  auto& voice = body.addComponent<ArmySoundController>();
-  voice.animator = &anim;
-  voice.attackSounds = {"unit_swing", "soldier_swing"};
-  voice.dieSounds = {"soldier_die"};
-  move.visual = &body.transform();
-  unit.Heath = &heath;
-  unit.Movement = &move;
-  unit.SetupData = &setup;
-  unit.Animator = &anim;
+  // Its body, and its voice: a swing of one of two kinds, and its fall.
+  DressMeleeFighter(fighter, body, "soldier", {"unit_swing", "soldier_swing"}, {"soldier_die"});
 }
 
 void RegisterTowerTemplates(eng::Templates& templates) {
