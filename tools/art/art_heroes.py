@@ -42,15 +42,7 @@ GHOST_FRAMES = {"idle": 2, "rebon": 4}
 
 def hero_frame(art, look, anim, i):
     skin, body, cape, size, weapon = (art.rgb(look[0]), art.rgb(look[1]), art.rgb(look[2]), look[3], look[4])
-    n = art.ANIM_FRAMES[anim]
-    leg, arm, bob = 0.0, 0, 0.0
-    if anim == "idle":
-        bob = (0, 1.5)[i]
-    elif anim == "run":
-        leg = (1, 0, -1, 0)[i]
-        bob = (0, 2, 0, 2)[i]
-    elif anim == "attack":
-        arm = (1, 2, 0)[i]
+    leg, arm, bob = art.pose(anim, i)
     base = art.Canvas(art.UNIT_SIZE, art.UNIT_SIZE)
     base.ring(40, 70, 20 * size, 7 * size, 3, art.rgb("f0c838"))
     fig = art.Canvas(art.UNIT_SIZE, art.UNIT_SIZE)
@@ -60,12 +52,9 @@ def hero_frame(art, look, anim, i):
     fig.poly([(40 - 9 * size, hip - 20 * size), (40 - 13 * size, hip), (40 - 9 * size, hip)], cape)
     if weapon == "staff":
         fig.circle(40 + 6 * size + 14 * size, 70 - 18 * size - bob - 30 * size, 4 * size, art.rgb("f0e070"))
+    fig = art.fall_or_rise(fig, anim, i)
     if anim == "die":
-        fig = fig.transformed(angle=-25 * (i + 1), alpha=1.0 - 0.22 * i, pivot=(40, 70))
         base = base.transformed(alpha=1.0 - 0.22 * i)
-    elif anim == "build":
-        k = (i + 1) / n
-        fig = fig.transformed(scale=0.4 + 0.6 * k, alpha=0.4 + 0.6 * k, pivot=(40, 70))
     base.ellipse(40, 70, 14 * size, 4 * size, (0, 0, 0, 60))
     base.blit(fig, 0, 0)
     return base

@@ -132,24 +132,12 @@ def creature(art, c, pet, cx, ground, s, bob=0.0, leg=0.0, lunge=0.0):
 
 
 def pet_frame(art, pet, anim, i):
-    n = art.ANIM_FRAMES[anim]
-    bob, leg, lunge = 0.0, 0.0, 0.0
-    if anim == "idle":
-        bob = (0, 1.5)[i]
-    elif anim == "run":
-        leg = (1, 0, -1, 0)[i]
-        bob = (0, 2, 0, 2)[i]
-    elif anim == "attack":
-        lunge = (0, 3, 6)[i]
+    leg, _, bob = art.pose(anim, i)
+    lunge = (0, 3, 6)[i] if anim == "attack" else 0.0
     fig = art.Canvas(art.UNIT_SIZE, art.UNIT_SIZE)
     fig.ellipse(40, 70, 11, 3, (0, 0, 0, 60))
     creature(art, fig, pet, 38, 70, 0.85, bob, leg, lunge)
-    if anim == "die":
-        fig = fig.transformed(angle=-25 * (i + 1), alpha=1.0 - 0.22 * i, pivot=(40, 70))
-    elif anim == "build":
-        k = (i + 1) / n
-        fig = fig.transformed(scale=0.4 + 0.6 * k, alpha=0.4 + 0.6 * k, pivot=(40, 70))
-    return fig
+    return art.fall_or_rise(fig, anim, i)
 
 
 def large_picture(art, pet, size=200):

@@ -446,9 +446,8 @@ def draw_beast(c, skin, body, size, leg_phase, arm, bob):
     c.line(cx - 18 * s, by - 2 * s, cx - 28 * s, by - 8 * s, 3 * s, INK)
 
 
-def unit_frame(name, anim, i):
-    skin, body, ring, size, kind = UNITS[name]
-    n = ANIM_FRAMES[anim]
+def pose(anim, i):
+    """Leg swing, arm phase and bob of a walker's frame i of `anim`."""
     leg, arm, bob = 0.0, 0, 0.0
     if anim == "idle":
         bob = (0, 1.5)[i]
@@ -457,6 +456,22 @@ def unit_frame(name, anim, i):
         bob = (0, 2, 0, 2)[i]
     elif anim == "attack":
         arm = (1, 2, 0)[i]
+    return leg, arm, bob
+
+
+def fall_or_rise(fig, anim, i):
+    """A walker's figure tipping over as it dies, or growing in as it arrives."""
+    if anim == "die":
+        return fig.transformed(angle=-25 * (i + 1), alpha=1.0 - 0.22 * i, pivot=(40, 70))
+    if anim == "build":
+        k = (i + 1) / ANIM_FRAMES[anim]
+        return fig.transformed(scale=0.4 + 0.6 * k, alpha=0.4 + 0.6 * k, pivot=(40, 70))
+    return fig
+
+
+def unit_frame(name, anim, i):
+    skin, body, ring, size, kind = UNITS[name]
+    leg, arm, bob = pose(anim, i)
     base = Canvas(UNIT_SIZE, UNIT_SIZE)
     base.ring(40, 70, 20 * size, 7 * size, 3, ring)
     fig = Canvas(UNIT_SIZE, UNIT_SIZE)
@@ -465,12 +480,9 @@ def unit_frame(name, anim, i):
         draw_beast(fig, skin, body, size, leg, arm, bob)
     else:
         draw_biped(fig, skin, body, size, leg, arm, bob, name.startswith("hero"), weapon)
+    fig = fall_or_rise(fig, anim, i)
     if anim == "die":
-        fig = fig.transformed(angle=-25 * (i + 1), alpha=1.0 - 0.22 * i, pivot=(40, 70))
         base = base.transformed(alpha=1.0 - 0.22 * i)
-    elif anim == "build":
-        k = (i + 1) / n
-        fig = fig.transformed(scale=0.4 + 0.6 * k, alpha=0.4 + 0.6 * k, pivot=(40, 70))
     base.ellipse(40, 70, 14 * size, 4 * size, (0, 0, 0, 60))
     base.blit(fig, 0, 0)
     return base
