@@ -40,6 +40,8 @@ bool AdManager::IsRewardReady() {
   return ShouldShowAds;
 }
 
+bool AdManager::IsRewardReadyQuiet() const { return !offline() && ShouldShowAds; }
+
 void AdManager::ShowReward(std::function<void(bool)> success, std::string_view place) {
   (void)place;
   if (offline()) {

@@ -74,6 +74,8 @@ class AdManager : public Singleton<AdManager> {
 
   // Offline: the no-internet notice and false; online: ShouldShowAds.
   bool IsRewardReady();
+  // The same answer without the notice, for lists that only ask.
+  bool IsRewardReadyQuiet() const;
   // Offline: the notice, no callback. Online with ads: the adapter shows the
   // ad. Online without: success(false), then the not-ready notice.
   void ShowReward(std::function<void(bool)> success, std::string_view place);

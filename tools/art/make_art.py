@@ -813,7 +813,9 @@ def main():
                                     ("art_talent", "talent"), ("art_perks", "perks"), ("art_rewards", "rewards"),
                                     ("art_widgets", "widgets"), ("art_tutorial", "tutorial"), ("art_lessons", "lessons"),
                                     ("art_hero_board", "hero_board"), ("art_pets", "pets"),
-                                    ("art_equipment", "equipment"), ("art_ads", "ads")):
+                                    ("art_equipment", "equipment"), ("art_ads", "ads"),
+                                    ("art_tower_board", "tower_board"), ("art_tower_abilities", "tower_abilities"),
+                                    ("art_quests", "quests"), ("art_milestones", "milestones")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])

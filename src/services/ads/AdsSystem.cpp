@@ -1,5 +1,6 @@
 #include "services/ads/AdsSystem.h"
 
+#include "data/QuestData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +76,12 @@ void CreateInstance() {
     eng::log::info("Ads: no ad network (\"adNetwork\": \"none\")");
   }
   world.dontDestroyOnLoad(o);
+  // Quest lists ask whether an ad could pay a second claim without telling
+  // the player anything; the claim button itself asks the facade aloud.
+  QuestData::hooks().rewardReady = [] {
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsRewardReadyQuiet();
+  };
 }
 
 }  // namespace ads
