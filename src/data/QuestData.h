@@ -60,7 +60,8 @@ class QuestData : public DataAsset {
   // Starts a new period when the saved reset time has passed: clears both
   // claim flags and calls OnResetQuest. Never-resetting quests do nothing.
   void CheckQuest() const;
-  // The saved next reset time (set on first read for a resetting quest).
+  // The saved next reset time (set on first read for a resetting quest);
+  // DateTime::maxValue() for a quest that never resets.
   DateTime resetTime() const;
 
   // The quest an authored object describes; nullptr (logged) for an unknown
