@@ -1,13 +1,17 @@
 // Quest claim flags, periods and lines as the store keeps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
 
 #include "DataFixture.h"
 #include "data/GameDatas.h"
 #include "data/QuestData.h"
 #include "data/QuestValue.h"
 #include "engine/core/Clock.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/FoundationServices.h"
 #include "foundation/JsonParse.h"
 #include "foundation/SavePrefs.h"
@@ -298,4 +302,52 @@ TEST(QuestStageNumbering, ThreeQuestsAStageFromTheRunningNumber) {
     q.GetStage();
     EXPECT_EQ(q.stage, 7) << odd;  // not a running-number name: left as authored
   }
+}
+
+namespace {
+class ShippedQuestsTest : public DataTest {};
+}  // namespace
+
+TEST_F(ShippedQuestsTest, EveryStageWithAMapHasItsThreeStarQuestsUnderTheirRunningNumbers) {
+  const auto& quests = ResourcesData::GetQuestDatas();
+  ASSERT_FALSE(quests.empty());
+  std::set<std::string> names;
+  std::map<std::pair<int, GameLevel>, int> starQuests;
+  for (const auto& quest : quests) {
+    EXPECT_TRUE(names.insert(quest->name).second) << "two quests share the store keys of " << quest->name;
+    EXPECT_FALSE(dynamic_cast<QuestUseItemData*>(quest.get())) << "nothing counts items used: " << quest->name;
+    EXPECT_FALSE(quest->giftPacks.empty()) << quest->name;
+    if (auto* stars = dynamic_cast<Quest3StarStageData*>(quest.get())) {
+      EXPECT_EQ(stars->questType, QuestType::battle) << stars->name;
+      Quest3StarStageData numbered;
+      numbered.name = stars->name;
+      numbered.GetStage();
+      EXPECT_EQ(numbered.stage, stars->stage) << stars->name;
+      ++starQuests[{stars->stage, stars->gameLevel}];
+    }
+  }
+  int stagesWithMaps = 0;
+  for (int stage = 1; shipped.exists(fmt::format("MapDatas/MapData{}.json", stage)); ++stage) {
+    ++stagesWithMaps;
+    for (GameLevel level : {GameLevel::normal, GameLevel::hard, GameLevel::veryHard})
+      EXPECT_EQ((starQuests[{stage, level}]), 1) << "stage " << stage << " " << GameLevelText::Key(level);
+  }
+  EXPECT_GE(stagesWithMaps, 10);
+  for (QuestType type : {QuestType::daily, QuestType::heroes, QuestType::pets})
+    EXPECT_TRUE(std::any_of(quests.begin(), quests.end(), [&](const auto& q) { return q->questType == type; }))
+        << ExtensionMethods::ToStringCached(type);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ShippedQuestsTest, EveryQuestLineHasItsTextInBothLanguages) {
+  for (const auto& quest : ResourcesData::GetQuestDatas()) {
+    for (const char* language : {"English", "French"}) {
+      language::LanguageManager::language(language);
+      std::string line = quest->describe();
+      EXPECT_FALSE(line.empty()) << quest->name << " " << language;
+      EXPECT_EQ(line.find("describe_quest"), std::string::npos) << quest->name << " " << language << ": " << line;
+      EXPECT_EQ(line.find("{0}"), std::string::npos) << quest->name << " " << language << ": " << line;
+    }
+  }
+  language::LanguageManager::language("English");
 }
