@@ -33,6 +33,7 @@
 #include "services/ServiceSettings.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -44,17 +45,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::shownPopup;
+
 constexpr double kDt = 0.05;
 
 using test_support::Mouse;
 using Json = nlohmann::ordered_json;
-
-template <class T>
-T* shownBoard() {
-  PopupManager* m = PopupManager::Instance();
-  T* b = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-  return b && b->gameObject().activeInHierarchy() && !b->IsShowing() ? b : nullptr;
-}
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
 
@@ -123,9 +119,9 @@ class AnalyticsPlay : public ::testing::Test {
     game_boot::run(world, [] { return false; }, 10, kDt);
     PopupManager::Instance()->HideAllPopup();
     if (!mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonPlay")) return false;
-    game_boot::run(world, [] { return shownBoard<PopupSelectStage>() != nullptr; }, 40, kDt);
+    game_boot::run(world, [] { return shownPopup<PopupSelectStage>() != nullptr; }, 40, kDt);
     game_boot::run(world, [] { return false; }, 10, kDt);
-    PopupSelectStage* popup = shownBoard<PopupSelectStage>();
+    PopupSelectStage* popup = shownPopup<PopupSelectStage>();
     return popup && mouse.click(popup->gameObject(), "ButtonPlay") && battleReady();
   }
   // Every enemy on the road falls as it appears and every wave is called
@@ -143,7 +139,7 @@ class AnalyticsPlay : public ::testing::Test {
                                       if (game_boot::waveWaitingForCall() &&
                                           GamePlay_SpawnEnemies::Instance()->ForceNextWave())
                                         ++early;
-                                      return toTheBoard ? shownBoard<PopupVictory>() != nullptr
+                                      return toTheBoard ? shownPopup<PopupVictory>() != nullptr
                                                         : GamePlay_Data::IsEndBattle;
                                     },
                                     30000, kDt);
@@ -218,7 +214,7 @@ TEST_F(AnalyticsPlay, TheFileHoldsEachBattlesLevelEventsInOrderAndAReplayBelowTh
   EXPECT_EQ(std::vector<std::string>(perksSent.end() - static_cast<std::ptrdiff_t>(owned.size()), perksSent.end()),
             owned);
   EXPECT_EQ(GameDatas::StageCurrent(), 4);
-  PopupVictory* victory = shownBoard<PopupVictory>();
+  PopupVictory* victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   ASSERT_TRUE(home(victory->gameObject()));
 
@@ -228,7 +224,7 @@ TEST_F(AnalyticsPlay, TheFileHoldsEachBattlesLevelEventsInOrderAndAReplayBelowTh
   ASSERT_TRUE(battleReady());
   ASSERT_GT(winBattle(), 0);
   EXPECT_EQ(levelEvents(file).size(), 4u);
-  victory = shownBoard<PopupVictory>();
+  victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   ASSERT_TRUE(home(victory->gameObject()));
 
@@ -238,8 +234,8 @@ TEST_F(AnalyticsPlay, TheFileHoldsEachBattlesLevelEventsInOrderAndAReplayBelowTh
   ASSERT_EQ(GameSetup::stageSelect(), 4);
   const int wave = GamePlay_Data::WaveCurrent();
   GamePlay_Data::Healthy(-3);
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupDefeat>() != nullptr; }, 100, kDt));
-  PopupDefeat* defeat = shownBoard<PopupDefeat>();
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupDefeat>() != nullptr; }, 100, kDt));
+  PopupDefeat* defeat = shownPopup<PopupDefeat>();
   ASSERT_TRUE(home(defeat->gameObject()));
   events = levelEvents(file);
   ASSERT_EQ(events.size(), 8u);
@@ -269,16 +265,16 @@ TEST_F(AnalyticsPlay, PlayAgainFromThePauseBoardAfterAWinSendsNoSecondRecord) {
   ASSERT_TRUE(inMenu());
   ASSERT_TRUE(playFromMenu());
   ASSERT_GT(winBattle(false), 0);
-  ASSERT_FALSE(shownBoard<PopupVictory>());
+  ASSERT_FALSE(shownPopup<PopupVictory>());
   const int waves = GamePlay_Data::WaveCurrent();
 
   GamePlay_UIControll* hud = GamePlay_UIControll::Instance();
   ASSERT_TRUE(hud && hud->Settings);
   mouse.click(*hud->Settings);
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupSettingsGamePlay>() != nullptr; }, 40, kDt));
-  ASSERT_TRUE(mouse.click(shownBoard<PopupSettingsGamePlay>()->gameObject(), "ButtonPlayAgain"));
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupConfirm>() != nullptr; }, 40, kDt));
-  ASSERT_TRUE(mouse.click(shownBoard<PopupConfirm>()->gameObject(), "ButtonConfirm"));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupSettingsGamePlay>() != nullptr; }, 40, kDt));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupSettingsGamePlay>()->gameObject(), "ButtonPlayAgain"));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupConfirm>() != nullptr; }, 40, kDt));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupConfirm>()->gameObject(), "ButtonConfirm"));
   ASSERT_TRUE(battleReady());
 
   const std::vector<Json> events = levelEvents(dir / "analytics.jsonl");

@@ -28,22 +28,18 @@
 #include "app/GameBoot.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 
 namespace {
 
+using test_support::shownPopup;
+
 constexpr double kDt = 0.05;
 
 using test_support::Mouse;
-
-template <class T>
-T* shownBoard() {
-  PopupManager* m = PopupManager::Instance();
-  T* b = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-  return b && b->gameObject().activeInHierarchy() && !b->IsShowing() ? b : nullptr;
-}
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
 
@@ -67,7 +63,7 @@ bool winBattle(eng::World& world) {
                             if (heath && !heath->isDeath && !w->isEndPath) heath->KillUnit();
                           }
                           if (game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-                          return shownBoard<PopupVictory>() != nullptr;
+                          return shownPopup<PopupVictory>() != nullptr;
                         },
                         30000, kDt);
 }
@@ -92,7 +88,7 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   ASSERT_TRUE(battleReady(world, *lm));
   Balance before;
   ASSERT_TRUE(winBattle(world));
-  PopupVictory* victory = shownBoard<PopupVictory>();
+  PopupVictory* victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   EXPECT_EQ(victory->star, 3);
   EXPECT_EQ(world.time().timeScale, 1.0f);
@@ -111,7 +107,7 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   ASSERT_TRUE(battleReady(world, *lm));
   Balance before2;
   ASSERT_TRUE(winBattle(world));
-  victory = shownBoard<PopupVictory>();
+  victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   EXPECT_EQ(GameDatas::Gem() - before2.gem, 30);
   EXPECT_EQ(GameDatas::Crystal() - before2.crystal, 10) << "stage 2's first three stars";
@@ -126,10 +122,10 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
   ASSERT_TRUE(battleReady(world, *lm));
   Balance before3;
   GamePlay_Data::Healthy(0);
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupDefeat>() != nullptr; }, 100, kDt));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupDefeat>() != nullptr; }, 100, kDt));
   EXPECT_EQ(world.time().timeScale, 0.0f);
   game_boot::run(world, [] { return false; }, 30, kDt);
-  PopupDefeat* defeat = shownBoard<PopupDefeat>();
+  PopupDefeat* defeat = shownPopup<PopupDefeat>();
   ASSERT_TRUE(defeat);
   EXPECT_FALSE(defeat->_gifts.empty());
   ASSERT_TRUE(mouse.click(defeat->gameObject(), "ButtonPlayAgain"));
@@ -147,8 +143,8 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
     const eng::Rect box = eng::rectTransformOf(*hud->Settings).worldRect();
     mouse.click({box.x + box.width / 2, box.y + box.height / 2});
   }
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupSettingsGamePlay>() != nullptr; }, 40, kDt));
-  PopupSettingsGamePlay* pause = shownBoard<PopupSettingsGamePlay>();
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupSettingsGamePlay>() != nullptr; }, 40, kDt));
+  PopupSettingsGamePlay* pause = shownPopup<PopupSettingsGamePlay>();
   EXPECT_EQ(world.time().timeScale, 0.0f);
   EXPECT_FALSE(pause->rows.empty()) << "the stage's enemies are listed";
   for (auto& r : pause->rows) {
@@ -161,8 +157,8 @@ TEST(BoardsPlay, WinContinueWinHomeLoseReplayPauseQuitByClicks) {
     }
   }
   ASSERT_TRUE(mouse.click(pause->gameObject(), "ButtonQuit"));
-  ASSERT_TRUE(game_boot::run(world, [] { return shownBoard<PopupConfirm>() != nullptr; }, 40, kDt));
-  ASSERT_TRUE(mouse.click(shownBoard<PopupConfirm>()->gameObject(), "ButtonConfirm"));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupConfirm>() != nullptr; }, 40, kDt));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupConfirm>()->gameObject(), "ButtonConfirm"));
   ASSERT_TRUE(game_boot::run(world, [&] { return activeScene(world) == 1 && !lm->IsLoading(); }, 400, kDt));
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(GameDatas::Gem(), before3.gem);
@@ -187,7 +183,7 @@ TEST(BoardsPlay, ContinueAfterTheLastMapShowsTheComingSoonNoticeOverTheMenu) {
   game_boot::launchBattle(*lm, last);
   ASSERT_TRUE(battleReady(world, *lm));
   ASSERT_TRUE(winBattle(world));
-  PopupVictory* victory = shownBoard<PopupVictory>();
+  PopupVictory* victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   game_boot::run(world, [] { return false; }, 40, kDt);
   ASSERT_TRUE(mouse.click(victory->gameObject(), "ButtonContinue"));

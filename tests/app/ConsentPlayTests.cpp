@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Hand.h"
 #include "../support/LogCapture.h"
 #include "app/GameBoot.h"
 #include "engine/core/World.h"
@@ -32,37 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::Hand;
+
 constexpr double kDt = 0.05;
 
-struct Hand {
-  eng::World& world;
-  bool useTouch = false;
-
-  void frame(const std::function<void()>& inject = {}) {
-    eng::input().beginFrame();
-    if (inject) inject();
-    world.step(kDt);
-  }
-  void tap(eng::Vec2 p) {
-    eng::Input& in = eng::input();
-    if (useTouch) {
-      frame([&] { in.injectTouch(0, eng::TouchPhase::Began, p); });
-      frame([&] { in.injectTouch(0, eng::TouchPhase::Ended, p); });
-    } else {
-      frame([&] {
-        in.injectMouseMove(p);
-        in.injectMouseButton(eng::MouseButton::Left, true, p);
-      });
-      frame([&] { in.injectMouseButton(eng::MouseButton::Left, false, p); });
-    }
-    frame();
-    frame();
-  }
-  void tap(eng::SceneObject& o) {
-    const eng::Rect box = eng::rectTransformOf(o).worldRect();
-    tap({box.x + box.width / 2, box.y + box.height / 2});
-  }
-};
 
 PopupConsent* dialog() {
   PopupManager* popups = PopupManager::Instance();

@@ -24,6 +24,7 @@
 #include "menu/heroes/HeroInventory.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/Setup_Data.h"
@@ -31,16 +32,13 @@
 
 namespace {
 
+using test_support::shownPopup;
+
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
 using test_support::Mouse;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
-
-PopupHeroSetup* shownBoard() {
-  auto* p = dynamic_cast<PopupHeroSetup*>(PopupManager::Instance()->FindInstance(typeid(PopupHeroSetup)));
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 TEST(HeroBoardPlay, GemsBuyArdenTwoLevelsOnTheBoardAndTheNextBattlesArdenHasThem) {
   testing_support::LogCapture log;
@@ -58,8 +56,8 @@ TEST(HeroBoardPlay, GemsBuyArdenTwoLevelsOnTheBoardAndTheNextBattlesArdenHasThem
   PopupManager::Instance()->HideAllPopup();
 
   ASSERT_TRUE(mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonHero"));
-  ASSERT_TRUE(wait([] { return shownBoard() != nullptr; }, 40));
-  PopupHeroSetup& board = *shownBoard();
+  ASSERT_TRUE(wait([] { return shownPopup<PopupHeroSetup>() != nullptr; }, 40));
+  PopupHeroSetup& board = *shownPopup<PopupHeroSetup>();
   HeroInventory& panel = *board.heroInventory;
   HeroInventoryItem* arden = panel.ItemOf(HeroID::Arden);
   ASSERT_NE(arden, nullptr);

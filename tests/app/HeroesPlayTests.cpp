@@ -33,6 +33,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PopupManager.h"
+#include "support/Hand.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
@@ -43,56 +44,11 @@
 
 namespace {
 
+using test_support::Hand;
+
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
 
-// A player's hand on the mouse or on the screen.
-struct Hand {
-  eng::World& world;
-  bool touch = false;
-  std::function<void()> everyFrame;  // what the test keeps true meanwhile
-
-  void frame(const std::function<void()>& inject = {}) {
-    eng::input().beginFrame();
-    if (inject) inject();
-    if (everyFrame) everyFrame();
-    world.step(kDt);
-  }
-  void press(eng::Vec2 p) {
-    frame([&] {
-      if (touch) {
-        eng::input().injectTouch(0, eng::TouchPhase::Began, p);
-      } else {
-        eng::input().injectMouseMove(p);
-        eng::input().injectMouseButton(eng::MouseButton::Left, true, p);
-      }
-    });
-  }
-  void moveTo(eng::Vec2 p) {
-    frame([&] {
-      if (touch) eng::input().injectTouch(0, eng::TouchPhase::Moved, p);
-      else eng::input().injectMouseMove(p);
-    });
-  }
-  void release(eng::Vec2 p) {
-    frame([&] {
-      if (touch) eng::input().injectTouch(0, eng::TouchPhase::Ended, p);
-      else eng::input().injectMouseButton(eng::MouseButton::Left, false, p);
-    });
-  }
-  void tap(eng::Vec2 p) {
-    press(p);
-    release(p);
-    frame();
-  }
-  // From `from` over a few points to `to`, let go there.
-  void drag(eng::Vec2 from, eng::Vec2 to) {
-    press(from);
-    for (int k = 1; k <= 4; ++k) moveTo(from + (to - from) * (static_cast<float>(k) / 4));
-    release(to);
-    frame();
-  }
-};
 
 eng::Vec2 centre(eng::SceneObject& o) {
   const eng::Rect box = eng::rectTransformOf(o).worldRect();
@@ -173,7 +129,7 @@ TEST(HeroesPlay, TwoHeroesWalkInAreMovedCastTheirSkillDieAndComeBack) {
     h->Heath->MaxHP = 1e6f;
     h->Heath->currentHP = h->Heath->TotalMaxHp();
   }
-  Hand hand{world, false, {}};
+  Hand hand{world, false, 1};
   hand.everyFrame = [] { GamePlay_Data::Healthy(20); };
 
   // The walk-in: portrait 1 to the map's first hero point, portrait 2 to

@@ -34,6 +34,7 @@
 #include "app/GameBoot.h"
 #include "foundation/PopupManager.h"
 #include "StageOneByTheHands.h"
+#include "support/Hand.h"
 #include "support/LogCapture.h"
 #include "tutorial/lesson/TutorialMapTwo.h"
 #include "units/BaseObject.h"
@@ -44,49 +45,11 @@
 
 namespace {
 
+using test_support::Hand;
+
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
 
-// A player's hand: every frame the input of that frame, then the world steps.
-struct Hand {
-  eng::World& world;
-  bool useTouch = false;  // fingers instead of the mouse
-
-  void frame(const std::function<void()>& inject = {}) {
-    eng::input().beginFrame();
-    if (inject) inject();
-    world.step(kDt);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  // A quick press and release at a screen point (bottom-left origin).
-  void tap(eng::Vec2 p) {
-    eng::Input& in = eng::input();
-    if (useTouch) {
-      frame([&] { in.injectTouch(0, eng::TouchPhase::Began, p); });
-      frame([&] { in.injectTouch(0, eng::TouchPhase::Ended, p); });
-    } else {
-      frame([&] {
-        in.injectMouseMove(p);
-        in.injectMouseButton(eng::MouseButton::Left, true, p);
-      });
-      frame([&] { in.injectMouseButton(eng::MouseButton::Left, false, p); });
-    }
-    frames(2);
-  }
-  void tap(const eng::RectTransform& r) { tap(centre(r)); }
-  void tapWorld(eng::Vec3 w) {
-    const eng::Camera* cam = eng::Camera::main();
-    ASSERT_TRUE(cam);
-    const eng::Vec3 s = cam->worldToScreenPoint(w);
-    tap(eng::Vec2{s.x, s.y});
-  }
-  static eng::Vec2 centre(const eng::RectTransform& r) {
-    const eng::Rect box = r.worldRect();
-    return {box.x + box.width / 2, box.y + box.height / 2};
-  }
-};
 
 UIUpgradeTower* panel() { return UIUpgradeTower::Instance(); }
 bool panelOpen() { return panel() && panel()->gameObject().activeInHierarchy(); }

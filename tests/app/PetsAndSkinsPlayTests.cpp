@@ -28,6 +28,7 @@
 #include "menu/pets/PetInventory.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/Setup_Data.h"
@@ -35,16 +36,13 @@
 
 namespace {
 
+using test_support::shownPopup;
+
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
 using test_support::Mouse;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
-
-PopupHeroSetup* shownBoard() {
-  auto* p = dynamic_cast<PopupHeroSetup*>(PopupManager::Instance()->FindInstance(typeid(PopupHeroSetup)));
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 class PetsAndSkinsPlay : public ::testing::Test {
  protected:
@@ -72,8 +70,8 @@ class PetsAndSkinsPlay : public ::testing::Test {
   // The board opened from the menu's hero button, on Arden.
   PopupHeroSetup* openBoardOnArden(eng::World& world, Mouse& mouse) {
     EXPECT_TRUE(mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonHero"));
-    EXPECT_TRUE(wait(world, [] { return shownBoard() != nullptr; }, 40));
-    PopupHeroSetup* board = shownBoard();
+    EXPECT_TRUE(wait(world, [] { return shownPopup<PopupHeroSetup>() != nullptr; }, 40));
+    PopupHeroSetup* board = shownPopup<PopupHeroSetup>();
     if (!board) return nullptr;
     HeroInventoryItem* arden = board->heroInventory->ItemOf(HeroID::Arden);
     EXPECT_NE(arden, nullptr);

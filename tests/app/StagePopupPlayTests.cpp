@@ -26,19 +26,17 @@
 #include "services/AdManager.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 
 namespace {
+
+using test_support::shownPopup;
 
 constexpr double kDt = 0.05;
 
 using test_support::Mouse;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
-
-PopupSelectStage* shownPopup() {
-  auto* p = dynamic_cast<PopupSelectStage*>(PopupManager::Instance()->FindInstance(typeid(PopupSelectStage)));
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 class StagePopupPlay : public ::testing::Test {
  protected:
@@ -59,9 +57,9 @@ class StagePopupPlay : public ::testing::Test {
     game_boot::run(world, [] { return false; }, 10, kDt);
     PopupManager::Instance()->HideAllPopup();
     if (!mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonPlay")) return nullptr;
-    game_boot::run(world, [] { return shownPopup() != nullptr; }, 40, kDt);
+    game_boot::run(world, [] { return shownPopup<PopupSelectStage>() != nullptr; }, 40, kDt);
     game_boot::run(world, [] { return false; }, 10, kDt);  // the rewards come in
-    return shownPopup();
+    return shownPopup<PopupSelectStage>();
   }
   bool battleStarted() {
     return game_boot::run(world,

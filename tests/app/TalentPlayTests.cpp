@@ -25,20 +25,17 @@
 #include "menu/stage/PopupSelectStage.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/combat/PerkManager.h"
 
 namespace {
 
+using test_support::shownPopup;
+
 constexpr double kDt = 0.05;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
-
-template <class P>
-P* shown() {
-  auto* p = dynamic_cast<P*>(PopupManager::Instance()->FindInstance(typeid(P)));
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 TalentItemElement* cardOf(PopupSelectTalent& board, PerkID id) {
   for (const auto& h : board.items)
@@ -68,15 +65,15 @@ TEST(TalentPlay, TheBoardOpensAfterTheIntroAndTheTalentTakenSpeedsUpTheHeroes) {
   game_boot::run(world, [] { return false; }, 10, kDt);
   PopupManager::Instance()->HideAllPopup();
   ASSERT_TRUE(mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonPlay"));
-  ASSERT_TRUE(game_boot::run(world, [] { return shown<PopupSelectStage>() != nullptr; }, 60, kDt));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupSelectStage>() != nullptr; }, 60, kDt));
   game_boot::run(world, [] { return false; }, 10, kDt);
-  ASSERT_TRUE(mouse.click(shown<PopupSelectStage>()->gameObject(), "ButtonPlay"));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupSelectStage>()->gameObject(), "ButtonPlay"));
   ASSERT_TRUE(game_boot::run(world, [&] { return activeScene(world) == 2 && !lm->IsLoading(); }, 800, kDt));
   EXPECT_EQ(GameSetup::stageSelect(), 4);
 
   // Stage 4 with the keys full: the board as soon as the intro is over.
-  ASSERT_TRUE(game_boot::run(world, [] { return shown<PopupSelectTalent>() != nullptr; }, 400, kDt));
-  PopupSelectTalent* board = shown<PopupSelectTalent>();
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupSelectTalent>() != nullptr; }, 400, kDt));
+  PopupSelectTalent* board = shownPopup<PopupSelectTalent>();
   EXPECT_EQ(world.time().timeScale, 0);
 
   HeroManager* heroes = HeroManager::Instance();

@@ -26,18 +26,16 @@
 #include "services/ads/TestAdOverlay.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 
 namespace {
+
+using test_support::shownPopup;
 
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
-
-PopupSelectStage* shownStagePopup() {
-  auto* p = dynamic_cast<PopupSelectStage*>(PopupManager::Instance()->FindInstance(typeid(PopupSelectStage)));
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 eng::Button* shownButton(eng::SceneObject& root, const std::string& name) {
   std::vector<eng::Button*> buttons;
@@ -82,9 +80,9 @@ TEST(TestAdShot, TheAdStartShowsTheTestAdOverTheMenuWhichKeepsTapsFromItThenTheB
   game_boot::run(world, [] { return false; }, 10, kDt);
   PopupManager::Instance()->HideAllPopup();
   ASSERT_TRUE(mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonPlay"));
-  ASSERT_TRUE(game_boot::run(world, [] { return shownStagePopup() != nullptr; }, 60, kDt));
+  ASSERT_TRUE(game_boot::run(world, [] { return shownPopup<PopupSelectStage>() != nullptr; }, 60, kDt));
   game_boot::run(world, [] { return false; }, 10, kDt);
-  PopupSelectStage* popup = shownStagePopup();
+  PopupSelectStage* popup = shownPopup<PopupSelectStage>();
   ASSERT_TRUE(popup);
   eng::Button* play = shownButton(popup->gameObject(), "ButtonPlay");
   ASSERT_TRUE(play);

@@ -38,6 +38,7 @@
 #include "support/LogCapture.h"
 #include "StageOneByTheHands.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/boards/BoardBattleRapBegin.h"
 #include "tutorial/boards/BoardMove_Tus.h"
@@ -51,6 +52,8 @@
 #include "units/skills/SkillActiveController.h"
 
 namespace {
+
+using test_support::shownPopup;
 
 namespace fs = std::filesystem;
 constexpr double kDt = 0.05;
@@ -75,13 +78,6 @@ bool pointsAt(const eng::RectTransform& hand, eng::SceneObject& target) {
   const eng::Vec2 tip = tipOf(hand);
   const eng::Rect box = eng::rectTransformOf(target).worldRect();
   return tip.x >= box.x && tip.x <= box.x + box.width && tip.y >= box.y && tip.y <= box.y + box.height;
-}
-
-template <class T>
-T* shown() {
-  PopupManager* m = PopupManager::Instance();
-  T* p = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
 }
 
 SkillActiveController* skillOf(const BaseObject& hero) {
@@ -258,13 +254,13 @@ TEST_F(TutorialPlay, AFirstRunPlaysTheNineStepsByTheHandsWinsStageOneAndReachesT
   frames = 0;
   ASSERT_TRUE(wait(world, [&] {
     if (++frames % 40 == 0 && game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-    return shown<PopupVictory>() != nullptr;
+    return shownPopup<PopupVictory>() != nullptr;
   }, 20000));
   keep = nullptr;
   EXPECT_TRUE(tutorial->EndLevelOne);
   EXPECT_EQ(GameDatas::StageCurrent(), 2);
   EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
-  PopupVictory* victory = shown<PopupVictory>();
+  PopupVictory* victory = shownPopup<PopupVictory>();
   ASSERT_TRUE(victory->confirmAction.has_value());
   EXPECT_EQ(victory->confirmAction->Description, "win");
   ASSERT_TRUE(test_support::Mouse{world}.click(victory->gameObject(), "ButtonHome"));

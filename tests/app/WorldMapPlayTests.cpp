@@ -24,6 +24,7 @@
 #include "menu/worldmap/WorldMap.h"
 #include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -56,12 +57,6 @@ class WorldMapPlay : public ::testing::Test {
     frame([&] { eng::input().injectMouseButton(eng::MouseButton::Left, false, p); });
     frame();
   }
-  template <class T>
-  static T* shown() {
-    PopupManager* m = PopupManager::Instance();
-    T* p = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-    return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-  }
   // Every enemy on the road falls as it appears and every wave is called at
   // once: the battle is won with all its lives.
   bool winBattle() {
@@ -75,7 +70,7 @@ class WorldMapPlay : public ::testing::Test {
             if (heath && !heath->isDeath && !w->isEndPath) heath->KillUnit();
           }
           if (game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-          return shown<PopupVictory>() != nullptr;
+          return test_support::shownPopup<PopupVictory>() != nullptr;
         },
         30000);
   }
@@ -98,7 +93,7 @@ TEST_F(WorldMapPlay, AFirstWinReplaysOnTheMapAndTheWheelMovesItOn) {
   ASSERT_TRUE(wait([&] { return TutorialManager::Existing() && !lm->IsLoading(); }));
   ASSERT_TRUE(winBattle());
   wait([] { return false; }, 40);
-  PopupVictory* victory = shown<PopupVictory>();
+  PopupVictory* victory = test_support::shownPopup<PopupVictory>();
   ASSERT_TRUE(victory);
   EXPECT_EQ(victory->star, 3);
   EXPECT_EQ(MenuReturnState::_curentShowType, ShowStageType::Win);
