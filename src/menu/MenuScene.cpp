@@ -138,6 +138,13 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   hint(menu, shop, UiMenuReferenceButtton::Shop);
   // The items are a tab of the shop.
   hint(menu, shop, UiMenuReferenceButtton::Item);
+  // The quests under the left column.
+  eng::Button& quest = menuButton("ButtonQuest", layer, "menu_button_quest", "menu_quest", {0, 0.5f},
+                                  {kColumnX, -370}, round, [m] { m->OnClickShowPopupQuest(); }, m);
+  hint(menu, quest, UiMenuReferenceButtton::DailyQuest);
+  AddRedDot(quest.transform(), [] { return PopupQuest::HasNotice(); },
+            {EventID::QuestItemChanged, EventID::GemChanged, EventID::QuestPointChanged, EventID::HeroUnlocked,
+             EventID::PetUnlocked});
 
   eng::Button& daily = menuButton("ButtonDailyGift", layer, "menu_button_daily", "menu_daily_gift", {1, 0.5f},
                                   {-kColumnX, rows[0]}, round, [m] { m->OnClickShowPopupDaily(); }, m);

@@ -16,6 +16,7 @@
 #include "menu/boards/PopupDailyGift.h"
 #include "menu/boards/PopupFeedback.h"
 #include "menu/boards/PopupHeroSetup.h"
+#include "menu/boards/PopupQuest.h"
 #include "menu/boards/PopupRate.h"
 #include "menu/boards/PopupShop.h"
 #include "menu/boards/PopupStickman.h"
@@ -53,6 +54,7 @@ void UiMenuManager::OnClickShowPopupFeedBack() { show<PopupFeedback>(); }
 void UiMenuManager::OnClickShowPopupRate() { show<PopupRate>(); }
 void UiMenuManager::OnClickShowPopupAdsReward() { show<PopupAdsReward>(); }
 void UiMenuManager::OnClickShowPopupStickMan() { show<PopupStickman>(); }
+void UiMenuManager::OnClickShowPopupQuest() { show<PopupQuest>(); }
 void UiMenuManager::OnClickPlayGame() { show<PopupSelectStage>(std::any(int(GameDatas::StageCurrent()))); }
 
 void UiMenuManager::OnClickPlayOnline() {

@@ -47,6 +47,7 @@ class UiMenuManager : public eng::Component {
   void OnClickShowPopupRate();
   void OnClickShowPopupAdsReward();
   void OnClickShowPopupStickMan();
+  void OnClickShowPopupQuest();
   void OnClickPlayGame();
   void OnClickPlayOnline();
 
