@@ -47,7 +47,13 @@ std::vector<HeroID> GameSetup::heroesUsed() {
   return deck;
 }
 
-std::vector<TowerID> GameSetup::towersUsed() { return GameDatas::towersUsed(); }
+std::vector<TowerID> GameSetup::towersUsed() {
+  // The saved deck keeps a removed tower's slot as `none`; the battle gets
+  // only the towers, in deck order.
+  std::vector<TowerID> towers = GameDatas::towersUsed();
+  std::erase(towers, TowerID::none);
+  return towers;
+}
 
 std::vector<ItemID> GameSetup::itemUsed() {
   if (gameMode == GameMode::normal && _stageSelect >= 1 && _stageSelect <= 5) return {};

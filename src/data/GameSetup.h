@@ -39,6 +39,7 @@ class GameSetup {
   static int Money();
 
   static std::vector<HeroID> heroesUsed();
+  // The deck's towers in deck order, its empty (`none`) slots left out.
   static std::vector<TowerID> towersUsed();
   static std::vector<ItemID> itemUsed();
 

@@ -92,6 +92,23 @@ TEST_F(GameSetupTest, ItemsJoinFromStageSixAndTowersAlways) {
   EXPECT_EQ(GameSetup::towersUsed(), std::vector<TowerID>{TowerID::ice});
 }
 
+TEST_F(GameSetupTest, TheBattleDeckLeavesOutEmptySlotsAndKeepsTheOrder) {
+  // Removing a tower on the tower board leaves `none` in its slot.
+  const struct {
+    std::vector<TowerID> saved, battle;
+  } cases[] = {
+      {{TowerID::none, TowerID::ice, TowerID::none, TowerID::archer}, {TowerID::ice, TowerID::archer}},
+      {{TowerID::golem, TowerID::none}, {TowerID::golem}},
+      {{TowerID::none, TowerID::none, TowerID::none, TowerID::none}, {}},
+      {{TowerID::alien, TowerID::trooper, TowerID::wizard}, {TowerID::alien, TowerID::trooper, TowerID::wizard}},
+  };
+  for (const auto& c : cases) {
+    GameDatas::towersUsed(c.saved);
+    EXPECT_EQ(GameSetup::towersUsed(), c.battle) << testing::PrintToString(c.saved);
+    EXPECT_EQ(GameDatas::towersUsed(), c.saved) << "the stored deck keeps its empty slots";
+  }
+}
+
 TEST_F(GameSetupTest, FirstStagesOfTheWorlds) {
   for (int stage = 0; stage <= 31; ++stage) {
     bool first = stage == 6 || stage == 11 || stage == 16 || stage == 21 || stage == 26;
