@@ -1,5 +1,7 @@
 #include "menu/quests/QuestBoardLayout.h"
 
+#include <algorithm>
+
 #include "battle_ui/EndBoards.h"
 #include "data/Gift.h"
 #include "data/rewards/GiftPreview.h"
@@ -58,7 +60,7 @@ void buildRow(eng::SceneObject& o) {
   eng::Image& rank = pl::picture(o.transform(), "Rank", "quests_rank", {-622, 0}, {84, 84});
   row.rankText = pl::label(rank.transform(), "Text", {0, 2}, {84, 60}, 34, kRankColor);
 
-  row.describeText = pl::label(o.transform(), "Describe", {-258, 24}, {640, 56}, 30, kDescribe,
+  row.describeText = pl::label(o.transform(), "Describe", {-246, 24}, {664, 50}, kDescribeFont, kDescribe,
                                eng::TextAnchor::MiddleLeft);
 
   // The progress bar shows, it is not dragged.
@@ -157,6 +159,15 @@ void ShowRewardPicture(eng::SceneObject& cell, const Gift& gift) {
   eng::Transform* icon = cell.transform().find("Icon");
   if (eng::Image* image = icon ? icon->gameObject().getComponent<eng::Image>() : nullptr)
     image->setSprite(RewardSprite(gift));
+}
+
+void FitOneLine(eng::Text& label, const std::string& text, float fontSize) {
+  label.setWrap(false);
+  label.setFontSize(fontSize);
+  label.setText(text);
+  const float room = eng::rectTransformOf(label.gameObject()).rect().width;
+  const float width = label.preferredWidth();
+  if (width > room && width > 0) label.setFontSize(std::max(fontSize * 0.6f, fontSize * room / width));
 }
 
 void LayOutRewards(const std::vector<eng::Handle<eng::SceneObject>>& cells) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace eng {
+class Text;
 class World;
 }
 class Gift;
@@ -21,8 +22,9 @@ namespace quest_board {
 
 inline constexpr const char* kRowTemplate = "QuestItem";
 inline constexpr const char* kRewardTemplate = "QuestReward";
-inline constexpr eng::Vec2 kRowSize{1360, 120};
-inline constexpr float kRowStep = 130;
+inline constexpr eng::Vec2 kRowSize{1360, 114};
+inline constexpr float kRowStep = 124;
+inline constexpr float kDescribeFont = 30;
 
 // Adds the row and reward templates to `world` (once).
 void RegisterTemplates(eng::World& world);
@@ -36,6 +38,9 @@ QuestGenerator& BuildTabPage(eng::Transform& parent, const std::string& name, Qu
 // own, else one of its kind.
 void ShowRewardPicture(eng::SceneObject& cell, const Gift& gift);
 std::string RewardSprite(const Gift& gift);
+// Shows `text` on one line of `label` at `fontSize`, smaller when it would
+// not fit the label's width.
+void FitOneLine(eng::Text& label, const std::string& text, float fontSize);
 // Lines up the shown reward cells side by side around their parent's centre.
 void LayOutRewards(const std::vector<eng::Handle<eng::SceneObject>>& cells);
 

@@ -5,6 +5,7 @@
 
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ExtensionMethods.h"
@@ -67,7 +68,12 @@ bool QuestGenerator::NoticeActivate() {
 }
 
 void QuestGenerator::UpdateClaimAll(bool interactable) {
-  if (eng::Button* b = ClaimAllBnt.get()) b->interactable = interactable;
+  eng::Button* b = ClaimAllBnt.get();
+  if (!b) return;
+  b->interactable = interactable;
+  // Greyed while there is nothing to claim, as the rows' own claim buttons.
+  if (eng::Image* look = b->gameObject().getComponent<eng::Image>())
+    look->setSprite(interactable ? "quests_button_claim" : "quests_button_fade");
 }
 
 void QuestGenerator::lateUpdate() { LayOut(); }

@@ -40,7 +40,7 @@ void QuestItem::Setup(std::shared_ptr<QuestData> quest) {
     std::snprintf(rank, sizeof rank, "%02d", transform().siblingIndex() + 1);
     t->setText(rank);
   }
-  if (eng::Text* t = describeText.get()) t->setText(quest->describe());
+  if (eng::Text* t = describeText.get()) quest_board::FitOneLine(*t, quest->describe(), quest_board::kDescribeFont);
   if (eng::Slider* s = progress.get()) s->setValueWithoutNotify(quest->progress());
   if (eng::Text* t = progressText.get())
     t->setText(std::to_string(current < quest->max ? current : quest->max) + "/" + std::to_string(quest->max));
