@@ -55,7 +55,7 @@ void QuestItem::Setup(std::shared_ptr<QuestData> quest) {
       eng::log::error("QuestItem: no reward template to show the rewards of {}", quest->name);
       break;
     }
-    if (&o->transform() != parent) o->transform().setParent(parent, false);
+    if (o->transform().parent() != parent) o->transform().setParent(parent, false);
     o->transform().setLocalScale({1, 1, 1});
     o->setActive(true);
     std::shared_ptr<Gift> gift = pack.GetGift();

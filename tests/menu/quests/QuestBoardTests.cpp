@@ -19,6 +19,7 @@
 #include "foundation/ui/ImageComponents.h"
 #include "menu/boards/PopupQuest.h"
 #include "menu/quests/ButtonTab.h"
+#include "menu/quests/ProgressRewards.h"
 #include "menu/quests/QuestGenerator.h"
 #include "menu/quests/QuestItem.h"
 #include "menu/shell/MenuShellFixture.h"
@@ -146,6 +147,8 @@ TEST_F(QuestBoardTest, TabsFollowTheQuestTypesAndTheFirstIsShown) {
   EXPECT_EQ(board.GetButtonTab(0), nullptr);
   EXPECT_EQ(board.GetButtonTab(5), nullptr);
   EXPECT_EQ(board.tabCurrent, "Daily");
+  ASSERT_TRUE(board.progressRewards) << "the milestone bar sits on the board";
+  EXPECT_TRUE(board.progressRewards->gameObject().activeInHierarchy());
 
   selectTab(board, "Heroes");
   EXPECT_EQ(board.tabCurrent, "Heroes");
@@ -245,6 +248,7 @@ TEST_F(QuestBoardTest, EachQuestIsListedOnceAcrossTabSwitchesAndReopening) {
   check("reopened");
   selectTab(board, "Battle");
   EXPECT_EQ(check("reopened battle"), battle);
+  EXPECT_EQ(tab(board).questItemObjs.size(), 30u) << "rows are reused, not made again";
 }
 
 TEST_F(QuestBoardTest, ClaimAllPaysEachClaimableRowOnceThenListsThemForTheirAdClaim) {
