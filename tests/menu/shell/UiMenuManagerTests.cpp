@@ -138,7 +138,7 @@ TEST_F(MenuButtonsTest, HintPointerFliesToTheButtonOfItsValue) {
   };
   // No entry for the value, or an entry whose button has gone: nothing.
   menu().ShowHintPopup(UiMenuReferenceButtton::Achievements);
-  menu().ShowHintPopup(UiMenuReferenceButtton::DailyQuest);
+  menu().ShowHintPopup(UiMenuReferenceButtton::Tournament);
   EXPECT_EQ(pointers(), 0);
 
   struct Case {
@@ -146,7 +146,8 @@ TEST_F(MenuButtonsTest, HintPointerFliesToTheButtonOfItsValue) {
     const char* button;
   } cases[] = {{UiMenuReferenceButtton::Hero, "ButtonHero"},
                {UiMenuReferenceButtton::Item, "ButtonShop"},
-               {UiMenuReferenceButtton::Stickman, "ButtonStickman"}};
+               {UiMenuReferenceButtton::Stickman, "ButtonStickman"},
+               {UiMenuReferenceButtton::DailyQuest, "ButtonQuest"}};
   for (const Case& c : cases) {
     menu().ShowHintPopup(c.value);
     ASSERT_EQ(pointers(), 1) << c.button;
