@@ -26,6 +26,7 @@
 #include "menu/boards/PopupThankYou.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/stage/PopupSelectStage.h"
+#include "BattleWins.h"
 #include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
@@ -64,24 +65,6 @@ bool markerOpen(eng::SceneObject& marker) {
   return lock && !lock->gameObject().activeSelf() && (!breaking || !breaking->gameObject().activeSelf());
 }
 
-// Every enemy on the road falls a moment after it appears, and every wave
-// is called at once: the battle is won with all its lives.
-bool winBattle(eng::World& world) {
-  stage_one::Player tutorials{world, kDt};  // the tutorials' hints followed
-  return game_boot::run(world,
-                        [&] {
-                          tutorials.assist();
-                          for (MoveFollowPath* w : world.findObjectsOfType<MoveFollowPath>()) {
-                            BaseObject* unit = w->BaseObject.get();
-                            HeathObject* heath = unit ? unit->Heath.get() : nullptr;
-                            if (heath && !heath->isDeath && !w->isEndPath) heath->KillUnit();
-                          }
-                          if (game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-                          return shown<PopupVictory>() != nullptr;
-                        },
-                        30000, kDt);
-}
-
 class MenuPlay : public ::testing::Test {
  protected:
   MenuPlay() {
@@ -93,12 +76,7 @@ class MenuPlay : public ::testing::Test {
   bool wait(const std::function<bool()>& done, int frames = 400) { return game_boot::run(world, done, frames, kDt); }
   bool inMenu() { return wait([&] { return activeScene(world) == 1 && !lm->IsLoading(); }, 600); }
   // The victory board's way home, after its stars and cells have come in.
-  bool winAndGoHome() {
-    if (!winBattle(world)) return false;
-    wait([] { return false; }, 40);
-    PopupVictory* victory = shown<PopupVictory>();
-    return victory && mouse.click(victory->gameObject(), "ButtonHome") && inMenu();
-  }
+  bool winAndGoHome() { return battle_wins::winAndGoHome(world, mouse, *lm); }
 
   testing_support::LogCapture log;
   eng::World world;
