@@ -64,7 +64,7 @@ def bar_back(art, w=512, h=30):
 
 def bar_fill(art, w=512, h=30):
     c = art.Canvas(w, h)
-    col = (236, 178, 48, 255)
+    col = (198, 116, 26, 255)  # deep amber: the white count over it reads
     c.rounded(3, 3, w - 4, h - 4, h / 2 - 4, art.shade(col, 0.8))
     c.rounded(3, 3, w - 4, h * 0.5, h / 2 - 4, col)
     c.rect(14, 6, w - 15, 8, art.shade(col, 1.25))
