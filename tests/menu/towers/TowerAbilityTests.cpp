@@ -53,6 +53,13 @@ class TowerAbilityTest : public StagePopupTest {
                               [this](const EventParam&) { ++badgeChanges; });
   }
 
+  // The bus outlives the test: its listeners go with it.
+  void TearDown() override {
+    EventDispatcher::RemoveEvent(EventID::AbilityTowerUnlocked, eng::CallbackKey::tag(this, 1));
+    EventDispatcher::RemoveEvent(EventID::PingBadges, eng::CallbackKey::tag(this, 2));
+    EventDispatcher::RemoveEvent(EventID::BadgesChanged, eng::CallbackKey::tag(this, 3));
+  }
+
   void open() {
     eng::Templates& t = world->templates();
     if (!t.find("AbilityRowTest")) t.add(eng::Template("AbilityRowTest", &buildBoard, true));
@@ -180,6 +187,13 @@ TEST_F(TowerAbilityTest, SelectingShowsTheAbilityAndTheBuyButtonOnlyForTheOneFor
   clickCell(1);
   EXPECT_FALSE(shown(row->buttonUpgrade));
   EXPECT_EQ(text(row->stateText), "You own this ability.");
+
+  // A locked tower sells nothing until it is unlocked.
+  show(TowerID::golem);
+  clickCell(1);
+  EXPECT_FALSE(shown(row->buttonUpgrade));
+  EXPECT_EQ(text(row->stateText), "Unlock this tower to buy its abilities.");
+  show(TowerID::archer);
 
   // The board picks another tower while a cell is selected: the offer is the
   // new tower's.
