@@ -268,18 +268,18 @@ TEST_F(QuestStateTest, LinesFillTheirTexts) {
   useTexts(
       "describe_quest_3starStage\tThree stars on stage {0} ({1})\n"
       "describe_quest_countEarnGem\tEarn {0} {1}\n"
-      "describe_quest_countOwnHero\tOwn {0} heroes\n"
-      "describe_quest_countOwnPet\tOwn {0} pets\n"
-      "describe_quest_countUseItem\tUse {0} items\n"
-      "describe_quest_countWinStage\tWin {0} new stages\n"
+      "describe_quest_countOwnHero\tOwn heroes: {0}\n"
+      "describe_quest_countOwnPet\tOwn pets: {0}\n"
+      "describe_quest_countUseItem\tUse items: {0}\n"
+      "describe_quest_countWinStage\tWin new stages: {0}\n"
       "hard\tHARD\n");
   EXPECT_EQ(stars().describe(), "Three stars on stage 2 (hard)");
   EXPECT_EQ(gems500().describe(), "Earn 500 " + TextIcon::gem);
-  EXPECT_EQ(heroes().describe(), "Own 2 heroes");
-  EXPECT_EQ(pets().describe(), "Own 2 pets");
-  EXPECT_EQ(items().describe(), "Use 5 items");
-  EXPECT_EQ(wins().describe(), "Win 3 new stages");
-  EXPECT_EQ(weekly().describe(), "Win 9 new stages");
+  EXPECT_EQ(heroes().describe(), "Own heroes: 2");
+  EXPECT_EQ(pets().describe(), "Own pets: 2");
+  EXPECT_EQ(items().describe(), "Use items: 5");
+  EXPECT_EQ(wins().describe(), "Win new stages: 3");
+  EXPECT_EQ(weekly().describe(), "Win new stages: 9");
 }
 
 TEST(QuestStageNumbering, ThreeQuestsAStageFromTheRunningNumber) {
