@@ -20,6 +20,9 @@
 #include "menu/quests/ProgressRewards.h"
 #include "menu/quests/QuestBoardParts.h"
 #include "menu/quests/RewardLocal.h"
+#include "menu/rewards/BonusIconEffect.h"
+#include "menu/rewards/IconMove.h"
+#include "menu/shell/MenuShellFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -207,6 +210,30 @@ TEST_F(MilestoneTest, ShotOfTheBarHalfWay) {
   EXPECT_EQ(bar.pointsText->text(), "450/1000");
   EXPECT_EQ(milestone(bar, 4).Value->text(), "500");
   ASSERT_TRUE(world->service<eng::Renderer>().saveScreenshot(out / "milestone_bar.png"));
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// On the menu, with its wallet and reward flights.
+using MilestoneOnMenuTest = MenuShellTest;
+
+TEST_F(MilestoneOnMenuTest, AClaimCreditsTheRewardThenFliesItToTheWallet) {
+  freshStore();
+  bootMenu();
+  run(0.5);
+  eng::Canvas& canvas = eng::createCanvas("Canvas", 5);
+  ProgressRewards& bar = quest_board::BuildMilestoneBar(canvas.transform(), {0, 0}, {900, 150});
+  GameDatas::QuestPoint(400);  // two milestones of 1000 points
+  RewardLocal& crystals = *bar.RewardLocals.at(1).get();
+  ASSERT_TRUE(crystals.CanClaim());
+  BE::BonusIconEffect* effect = BE::BonusIconEffect::Instance();
+  ASSERT_NE(effect, nullptr);
+  const int before = GameDatas::Crystal();
+  click(*crystals.ClaimBnt);
+  EXPECT_EQ(GameDatas::Crystal(), before + 150);
+  std::vector<IconMove*> icons;
+  effect->gameObject().getComponentsInChildren(icons);
+  ASSERT_FALSE(icons.empty());
+  for (IconMove* m : icons) EXPECT_EQ(m->Icon(), effect->crystalIcon);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
