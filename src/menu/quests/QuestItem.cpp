@@ -3,14 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "battle_ui/EndBoards.h"
 #include "data/Gift.h"
 #include "data/QuestData.h"
 #include "data/rewards/GiftPreview.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/ui/PoolingObject.h"
