@@ -83,6 +83,17 @@ class TowerAbilityTest : public StagePopupTest {
   }
   void click(eng::SceneObject& o) { test_support::Mouse{*world}.click(o); }
   void click(eng::Vec2 p) { test_support::Mouse{*world}.click(p); }
+  // A finger's tap: down, up, and a frame after.
+  void finger(eng::Vec2 p) {
+    eng::Input& in = eng::input();
+    for (eng::TouchPhase phase : {eng::TouchPhase::Began, eng::TouchPhase::Ended}) {
+      in.beginFrame();
+      in.injectTouch(0, phase, p);
+      world->step(0.05);
+    }
+    in.beginFrame();
+    world->step(0.05);
+  }
   void clickCell(int k) { click(cell(k).gameObject()); }
   void clickBuy() { click(*row->buttonUpgrade); }
   bool selectionShown(int k) { return shown(cell(k).selectObj); }
@@ -263,20 +274,27 @@ TEST_F(TowerAbilityTest, AnOwnedOrNotYetAvailableAbilityIsNeverSold) {
 
 TEST_F(TowerAbilityTest, ATouchOnTheRowKeepsTheSelectionAndOneElsewhereClearsIt) {
   show(TowerID::archer);
-  clickCell(1);
-  ASSERT_EQ(row->towerAbilityItem(), &cell(1));
-  // The row's own plate, between the cells and the button.
-  const eng::Rect r = eng::rectTransformOf(row->gameObject()).worldRect();
-  click(eng::Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.45f});
-  EXPECT_EQ(row->towerAbilityItem(), &cell(1));
-  EXPECT_TRUE(selectionShown(1));
-
   eng::Transform* elsewhere = board->transform().find("Elsewhere");
   ASSERT_NE(elsewhere, nullptr);
-  click(elsewhere->gameObject());
-  EXPECT_TRUE(nothingSelected());
-  EXPECT_FALSE(selectionShown(1));
-  EXPECT_TRUE(shown(cell(1).avaiableObj));
+  const eng::Rect r = eng::rectTransformOf(row->gameObject()).worldRect();
+  // The row's own plate, between the cells and the button.
+  const eng::Vec2 plate{r.x + r.width * 0.5f, r.y + r.height * 0.45f};
+  const eng::Rect e = eng::rectTransformOf(elsewhere->gameObject()).worldRect();
+  const eng::Vec2 outside{e.x + e.width / 2, e.y + e.height / 2};
+  for (bool byFinger : {false, true}) {
+    SCOPED_TRACE(byFinger ? "finger" : "mouse");
+    auto press = [&](eng::Vec2 p) { byFinger ? finger(p) : click(p); };
+    const eng::Rect c = eng::rectTransformOf(cell(1).gameObject()).worldRect();
+    press({c.x + c.width / 2, c.y + c.height / 2});
+    ASSERT_EQ(row->towerAbilityItem(), &cell(1));
+    press(plate);
+    EXPECT_EQ(row->towerAbilityItem(), &cell(1));
+    EXPECT_TRUE(selectionShown(1));
+    press(outside);
+    EXPECT_TRUE(nothingSelected());
+    EXPECT_FALSE(selectionShown(1));
+    EXPECT_TRUE(shown(cell(1).avaiableObj));
+  }
 }
 
 TEST_F(TowerAbilityTest, CellsOfTheTowerBoughtForElsewhereAreSetUpAgain) {
