@@ -68,23 +68,12 @@ void QuestItem::Setup(std::shared_ptr<QuestData> quest) {
   show(buttonClaimFade, !claim && !byAds);
 }
 
-void QuestItem::PayRewards(const std::vector<std::shared_ptr<Gift>>& paid, eng::Transform* from) {
-  for (const auto& gift : paid) {
-    if (!gift) continue;
-    gift->Use();
-    if (dynamic_cast<const GemGift*>(gift.get())) BE::BonusIconEffect::GemPop(from);
-    else if (dynamic_cast<const CrystalGift*>(gift.get())) BE::BonusIconEffect::CrystalPop(from);
-    else if (dynamic_cast<const BattlePassPointGift*>(gift.get())) BE::BonusIconEffect::BattlePassPointPop(from);
-    else BE::BonusIconEffect::GiftPop(*gift);
-  }
-}
-
 void QuestItem::Claim() {
   // The button shows only while the quest can be claimed; a second tap in
   // the same frame, or a stale row, pays nothing.
   if (!questData || !questData->canClaim()) return;
   std::shared_ptr<QuestData> quest = questData;
-  PayRewards(gifts, rewardParent ? &rewardParent->transform() : &transform());
+  BE::BonusIconEffect::UseAndFly(gifts, rewardParent ? &rewardParent->transform() : &transform());
   quest->claimed(true);
   if (onClaim) onClaim();
   EventDispatcher::PostEvent(EventID::QuestItemChanged);
@@ -107,7 +96,7 @@ void QuestItem::ClaimByAds() {
         if (!quest->claimed() || quest->claimedByAds()) return;
         QuestItem* row = self.get();
         eng::Transform* from = row && row->rewardParent ? &row->rewardParent->transform() : nullptr;
-        PayRewards(paid, from);
+        BE::BonusIconEffect::UseAndFly(paid, from);
         quest->claimedByAds(true);
         if (row && row->questData == quest && row->onClaim) row->onClaim();
         EventDispatcher::PostEvent(EventID::QuestItemChanged);

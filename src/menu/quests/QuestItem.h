@@ -39,9 +39,6 @@ class QuestItem : public eng::Component {
   void ClaimByAds();
   eng::SceneObject* ButtonClaim() const { return buttonClaim.get(); }
 
-  // Credits each gift, then sends its icons flying from `from`.
-  static void PayRewards(const std::vector<std::shared_ptr<Gift>>& gifts, eng::Transform* from);
-
   void onEnable() override;
   void onDisable() override;
 

@@ -28,7 +28,7 @@ void RewardLocal::Claim() {
   // The plate only takes taps while the milestone can be claimed; a stale
   // tap (a second one in the same frame) pays nothing.
   if (!CanClaim()) return;
-  PayRewards(gifts, rewardParent ? &rewardParent->transform() : &transform());
+  BE::BonusIconEffect::UseAndFly(gifts, rewardParent ? &rewardParent->transform() : &transform());
   data->claimed(true);
   showState();
 }
@@ -41,17 +41,6 @@ void RewardLocal::showState() {
   if (eng::SceneObject* t = tick.get()) t->setActive(taken);
   if (eng::Image* p = plate.get())
     p->setSprite(taken ? "milestones_plate_done" : (ready ? "milestones_plate_ready" : "milestones_plate_wait"));
-}
-
-void RewardLocal::PayRewards(const std::vector<std::shared_ptr<Gift>>& paid, eng::Transform* from) {
-  for (const auto& gift : paid) {
-    if (!gift) continue;
-    gift->Use();
-    if (dynamic_cast<const GemGift*>(gift.get())) BE::BonusIconEffect::GemPop(from);
-    else if (dynamic_cast<const CrystalGift*>(gift.get())) BE::BonusIconEffect::CrystalPop(from);
-    else if (dynamic_cast<const BattlePassPointGift*>(gift.get())) BE::BonusIconEffect::BattlePassPointPop(from);
-    else BE::BonusIconEffect::GiftPop(*gift);
-  }
 }
 
 std::string RewardLocal::RewardSprite(const Gift& gift) {

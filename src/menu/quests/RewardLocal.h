@@ -42,8 +42,6 @@ class RewardLocal : public eng::Component {
   void Claim();
   bool CanClaim() const;
 
-  // Credits each gift, then sends its icons flying from `from`.
-  static void PayRewards(const std::vector<std::shared_ptr<Gift>>& gifts, eng::Transform* from);
   // The picture of a reward: the gift's own, else one of its kind.
   static std::string RewardSprite(const Gift& gift);
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "data/Gift.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -143,5 +144,16 @@ void BonusIconEffect::BattlePassPointPop(eng::Transform* from, eng::Transform* t
 }
 
 void BonusIconEffect::GiftPop(const Gift& /*gift*/) { eng::log::info("gift pop..."); }
+
+void BonusIconEffect::UseAndFly(const std::vector<std::shared_ptr<Gift>>& gifts, eng::Transform* from) {
+  for (const auto& gift : gifts) {
+    if (!gift) continue;
+    gift->Use();
+    if (dynamic_cast<const GemGift*>(gift.get())) GemPop(from);
+    else if (dynamic_cast<const CrystalGift*>(gift.get())) CrystalPop(from);
+    else if (dynamic_cast<const BattlePassPointGift*>(gift.get())) BattlePassPointPop(from);
+    else GiftPop(*gift);
+  }
+}
 
 }  // namespace BE

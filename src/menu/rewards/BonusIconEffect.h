@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -54,6 +56,10 @@ class BonusIconEffect : public eng::Component {
   static void BattlePassPointPop(eng::Transform* from);
   static void BattlePassPointPop(eng::Transform* from, eng::Transform* to);
   static void GiftPop(const Gift& gift);
+  // Pays each reward in order (`Use`) and starts its flight: gems and
+  // crystals from `from` to their counters, battle-pass points likewise, any
+  // other reward its own pop.
+  static void UseAndFly(const std::vector<std::shared_ptr<Gift>>& gifts, eng::Transform* from);
 
   // The icons' own random source: decoration, apart from the game's rolls.
   static eng::Random& FlightRandom() {
