@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <typeinfo>
 
 #include "StageOneByTheHands.h"
 #include "app/GameBoot.h"
@@ -13,8 +12,8 @@
 #include "battle_ui/EndBoards.h"
 #include "engine/core/World.h"
 #include "foundation/LoadingManager.h"
-#include "foundation/PopupManager.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
@@ -22,14 +21,6 @@
 namespace battle_wins {
 
 inline constexpr double kDt = 0.05;
-
-// Popup T when it is on screen and done coming in.
-template <class T>
-T* shownBoard() {
-  PopupManager* m = PopupManager::Instance();
-  T* p = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 inline bool winBattle(eng::World& world) {
   stage_one::Player tutorials{world, kDt};  // the tutorials' hints followed
@@ -42,7 +33,7 @@ inline bool winBattle(eng::World& world) {
                             if (heath && !heath->isDeath && !w->isEndPath) heath->KillUnit();
                           }
                           if (game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-                          return shownBoard<PopupVictory>() != nullptr;
+                          return test_support::shownPopup<PopupVictory>() != nullptr;
                         },
                         30000, kDt);
 }
@@ -52,7 +43,7 @@ inline bool winBattle(eng::World& world) {
 inline bool winAndGoHome(eng::World& world, test_support::Mouse& mouse, LoadingManager& lm) {
   if (!winBattle(world)) return false;
   game_boot::run(world, [] { return false; }, 40, kDt);
-  PopupVictory* victory = shownBoard<PopupVictory>();
+  PopupVictory* victory = test_support::shownPopup<PopupVictory>();
   if (!victory || !mouse.click(victory->gameObject(), "ButtonHome")) return false;
   return game_boot::run(world, [&] { return world.scenes().activeScene().buildIndex == 1 && !lm.IsLoading(); }, 600,
                         kDt);

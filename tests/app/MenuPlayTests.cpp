@@ -30,22 +30,18 @@
 #include "StageOneByTheHands.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 #include "units/BaseObject.h"
 #include "units/HeathObject.h"
 #include "units/MoveObject.h"
 
 namespace {
 
+using test_support::shownPopup;
+
 constexpr double kDt = 0.05;
 
 using test_support::Mouse;
-
-template <class T>
-T* shown() {
-  PopupManager* m = PopupManager::Instance();
-  T* p = m ? dynamic_cast<T*>(m->FindInstance(typeid(T))) : nullptr;
-  return p && p->gameObject().activeInHierarchy() && !p->IsShowing() ? p : nullptr;
-}
 
 int activeScene(eng::World& world) { return world.scenes().activeScene().buildIndex; }
 
@@ -96,15 +92,15 @@ TEST_F(MenuPlay, FirstRunThroughTheMenuToStageThreeByClicks) {
 
   // First arrival: the thank-you gift and, from stage 2 on, the rate popup
   // above it. Rate closed, gift claimed.
-  ASSERT_TRUE(wait([] { return shown<PopupRate>() && shown<PopupThankYou>(); }, 100));
-  EXPECT_EQ(PopupManager::Instance()->CurentPopup.get(), shown<PopupRate>()) << "the rate popup lies on top";
-  ASSERT_TRUE(mouse.click(shown<PopupRate>()->gameObject(), "ButtonClose"));
-  ASSERT_TRUE(wait([] { return !shown<PopupRate>(); }, 40));
+  ASSERT_TRUE(wait([] { return shownPopup<PopupRate>() && shownPopup<PopupThankYou>(); }, 100));
+  EXPECT_EQ(PopupManager::Instance()->CurentPopup.get(), shownPopup<PopupRate>()) << "the rate popup lies on top";
+  ASSERT_TRUE(mouse.click(shownPopup<PopupRate>()->gameObject(), "ButtonClose"));
+  ASSERT_TRUE(wait([] { return !shownPopup<PopupRate>(); }, 40));
   const int gems = GameDatas::Gem();
-  ASSERT_TRUE(mouse.click(shown<PopupThankYou>()->gameObject(), "ButtonClaim"));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupThankYou>()->gameObject(), "ButtonClaim"));
   EXPECT_EQ(GameDatas::Gem(), gems + 200);
-  ASSERT_TRUE(mouse.click(shown<PopupThankYou>()->gameObject(), "ButtonOk"));
-  ASSERT_TRUE(wait([] { return !shown<PopupThankYou>(); }, 40));
+  ASSERT_TRUE(mouse.click(shownPopup<PopupThankYou>()->gameObject(), "ButtonOk"));
+  ASSERT_TRUE(wait([] { return !shownPopup<PopupThankYou>(); }, 40));
 
   // Stage 2, open now, picked on the map.
   eng::SceneObject* marker = nullptr;
@@ -113,8 +109,8 @@ TEST_F(MenuPlay, FirstRunThroughTheMenuToStageThreeByClicks) {
   ASSERT_TRUE(stageMarker(world, 3));
   EXPECT_FALSE(markerOpen(*stageMarker(world, 3)));
   ASSERT_TRUE(mouse.click(*marker, "Plate"));
-  ASSERT_TRUE(wait([] { return shown<PopupSelectStage>() != nullptr; }, 40));
-  PopupSelectStage* popup = shown<PopupSelectStage>();
+  ASSERT_TRUE(wait([] { return shownPopup<PopupSelectStage>() != nullptr; }, 40));
+  PopupSelectStage* popup = shownPopup<PopupSelectStage>();
   EXPECT_EQ(popup->_stage, 2);
   wait([] { return false; }, 10);
 
@@ -140,9 +136,9 @@ TEST_F(MenuPlay, FirstRunThroughTheMenuToStageThreeByClicks) {
   EXPECT_EQ(GameDatas::StageCurrent(), 3);
 
   // Back again: no gift yet, the rate popup once more; stage 3 breaks open.
-  ASSERT_TRUE(wait([] { return shown<PopupRate>() != nullptr; }, 100));
-  EXPECT_FALSE(shown<PopupThankYou>());
-  ASSERT_TRUE(mouse.click(shown<PopupRate>()->gameObject(), "ButtonClose"));
+  ASSERT_TRUE(wait([] { return shownPopup<PopupRate>() != nullptr; }, 100));
+  EXPECT_FALSE(shownPopup<PopupThankYou>());
+  ASSERT_TRUE(mouse.click(shownPopup<PopupRate>()->gameObject(), "ButtonClose"));
   ASSERT_TRUE(wait([&] { return (marker = stageMarker(world, 3)) && markerOpen(*marker); }, 400));
   EXPECT_FALSE(markerOpen(*stageMarker(world, 4)));
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();

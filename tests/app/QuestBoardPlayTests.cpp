@@ -24,11 +24,12 @@
 #include "menu/quests/QuestItem.h"
 #include "support/LogCapture.h"
 #include "support/MouseClicks.h"
+#include "support/ShownPopup.h"
 
 namespace {
 
 using battle_wins::kDt;
-using battle_wins::shownBoard;
+using test_support::shownPopup;
 using test_support::Mouse;
 
 QuestItem* rowOf(PopupQuest& board, const std::string& quest) {
@@ -68,8 +69,8 @@ TEST(QuestBoardPlay, AWonFrontierStageCountsOnTheBoardAndItsClaimReachesTheGemCo
   const int before = GameDatas::Gem();  // the victory's own gems are in by now
 
   ASSERT_TRUE(mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonQuest"));
-  ASSERT_TRUE(wait([] { return shownBoard<PopupQuest>() != nullptr; }, 40));
-  PopupQuest& board = *shownBoard<PopupQuest>();
+  ASSERT_TRUE(wait([] { return shownPopup<PopupQuest>() != nullptr; }, 40));
+  PopupQuest& board = *shownPopup<PopupQuest>();
   EXPECT_EQ(board.tabCurrent, "Daily");
   QuestItem* row = rowOf(board, "QuestWinStage2");
   ASSERT_NE(row, nullptr);

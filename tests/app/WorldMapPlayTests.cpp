@@ -22,7 +22,7 @@
 #include "menu/widgets/ScrollRectFixed.h"
 #include "menu/worldmap/BoardSelectWorldMap.h"
 #include "menu/worldmap/WorldMap.h"
-#include "StageOneByTheHands.h"
+#include "BattleWins.h"
 #include "support/LogCapture.h"
 #include "support/ShownPopup.h"
 #include "units/BaseObject.h"
@@ -57,23 +57,7 @@ class WorldMapPlay : public ::testing::Test {
     frame([&] { eng::input().injectMouseButton(eng::MouseButton::Left, false, p); });
     frame();
   }
-  // Every enemy on the road falls as it appears and every wave is called at
-  // once: the battle is won with all its lives.
-  bool winBattle() {
-    stage_one::Player tutorials{world, kDt};  // the tutorials' hints followed
-    return wait(
-        [&] {
-          tutorials.assist();
-          for (MoveFollowPath* w : world.findObjectsOfType<MoveFollowPath>()) {
-            BaseObject* unit = w->BaseObject.get();
-            HeathObject* heath = unit ? unit->Heath.get() : nullptr;
-            if (heath && !heath->isDeath && !w->isEndPath) heath->KillUnit();
-          }
-          if (game_boot::waveWaitingForCall()) GamePlay_SpawnEnemies::Instance()->ForceNextWave();
-          return test_support::shownPopup<PopupVictory>() != nullptr;
-        },
-        30000);
-  }
+  bool winBattle() { return battle_wins::winBattle(world); }
   StageTarget* marker(int stage) {
     for (StageTarget* t : world.findObjectsOfType<StageTarget>())
       if (t->stage == stage) return t;

@@ -7,6 +7,12 @@
 
 namespace test_support {
 
+// Whether box `in` lies within `out`, give or take a pixel of rounding.
+inline bool inside(const eng::Rect& in, const eng::Rect& out) {
+  return in.x >= out.x - 1 && in.y >= out.y - 1 && in.x + in.width <= out.x + out.width + 1 &&
+         in.y + in.height <= out.y + out.height + 1;
+}
+
 // Relative luminance of a colour, as screen-reading guidelines measure it.
 inline float luminance(eng::Color c) {
   auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };

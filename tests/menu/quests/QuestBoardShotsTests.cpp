@@ -37,10 +37,7 @@ class QuestBoardShotsTest : public MenuShellTest {
   }
 };
 
-bool inside(const eng::Rect& in, const eng::Rect& out) {
-  return in.x >= out.x - 1 && in.y >= out.y - 1 && in.x + in.width <= out.x + out.width + 1 &&
-         in.y + in.height <= out.y + out.height + 1;
-}
+using test_support::inside;
 
 TEST_F(QuestBoardShotsTest, TheBoardReadsAtBothSizesInBothLanguages) {
   const fs::path out = fs::temp_directory_path() / "vardel-quest-board-shots";

@@ -27,10 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using TowerBoardShotTest = MenuShellTest;
 
-bool inside(const eng::Rect& in, const eng::Rect& out) {
-  return in.x >= out.x - 1 && in.y >= out.y - 1 && in.x + in.width <= out.x + out.width + 1 &&
-         in.y + in.height <= out.y + out.height + 1;
-}
+using test_support::inside;
 
 // The most saturated pixel of a box of the last frame: 0 for pure greys.
 float colourIn(eng::Renderer& r, const eng::Rect& box) {
