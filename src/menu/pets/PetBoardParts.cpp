@@ -202,20 +202,8 @@ PetInventory& BuildPetTab(eng::Transform& page, eng::Vec2 size) {
   list.cellHeight = kPetCellHeight;
 
   // The scroll view over the whole page; drags anywhere on it move the list.
-  eng::SceneObject& view = eng::createUiObject("Scroll", &list.transform());
-  eng::rectTransformOf(view).stretchToParent();
-  view.addComponent<eng::Image>().color = {0, 0, 0, 0};
-  view.addComponent<eng::RectMask2D>();
-  eng::SceneObject& content = eng::createUiObject("Content", &view.transform());
-  eng::RectTransform& contentRect = eng::rectTransformOf(content);
-  contentRect.setAnchors({0, 1}, {1, 1});
-  contentRect.setPivot({0.5f, 1});
-  contentRect.setSizeDelta({0, size.y});
-  contentRect.setAnchoredPosition({0, 0});
-  ScrollRectFixed& scroll = view.addComponent<ScrollRectFixed>();
-  scroll.content = &contentRect;
-  scroll.horizontal = false;
-  scroll.movementType = eng::ScrollRect::MovementType::Clamped;
+  ScrollRectFixed& scroll = BuildVerticalList(list.transform(), size.y);
+  eng::SceneObject& content = scroll.content->gameObject();
   list.scrollRect = scroll;
   list.petInventoryParent = content;
   return list;

@@ -125,21 +125,7 @@ QuestGenerator& BuildTabPage(eng::Transform& parent, const std::string& name, Qu
   // when the tab has more rows than the view holds.
   const eng::Vec2 listSize{size.x - 20, size.y - 100};
   eng::SceneObject& list = pl::node(page.transform(), "List", {0, 50}, listSize);
-  eng::SceneObject& view = eng::createUiObject("Scroll", &list.transform());
-  eng::rectTransformOf(view).stretchToParent();
-  view.addComponent<eng::Image>().color = {0, 0, 0, 0};
-  view.addComponent<eng::RectMask2D>();
-  eng::SceneObject& content = eng::createUiObject("Content", &view.transform());
-  eng::RectTransform& contentRect = eng::rectTransformOf(content);
-  contentRect.setAnchors({0, 1}, {1, 1});
-  contentRect.setPivot({0.5f, 1});
-  contentRect.setSizeDelta({0, 0});
-  contentRect.setAnchoredPosition({0, 0});
-  ScrollRectFixed& scroll = view.addComponent<ScrollRectFixed>();
-  scroll.content = &contentRect;
-  scroll.horizontal = false;
-  scroll.movementType = eng::ScrollRect::MovementType::Clamped;
-  tab.questParent = content;
+  tab.questParent = BuildVerticalList(list.transform(), 0).content->gameObject();
 
   eng::Text* text = nullptr;
   eng::Button& all = pl::button(page.transform(), "ButtonClaimAll", "quests_button_claim", {size.x / 2 - 170, -size.y / 2 + 45},

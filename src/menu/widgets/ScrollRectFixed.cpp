@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -80,4 +83,22 @@ void ScrollRectFixed::onEndDrag(eng::PointerEventData& e) {
 void ScrollRectFixed::onScroll(eng::PointerEventData& e) {
   StopMovement();
   ScrollRect::onScroll(e);
+}
+
+ScrollRectFixed& BuildVerticalList(eng::Transform& area, float contentHeight) {
+  eng::SceneObject& view = eng::createUiObject("Scroll", &area);
+  eng::rectTransformOf(view).stretchToParent();
+  view.addComponent<eng::Image>().color = {0, 0, 0, 0};  // catches drags between rows
+  view.addComponent<eng::RectMask2D>();
+  eng::SceneObject& content = eng::createUiObject("Content", &view.transform());
+  eng::RectTransform& contentRect = eng::rectTransformOf(content);
+  contentRect.setAnchors({0, 1}, {1, 1});
+  contentRect.setPivot({0.5f, 1});
+  contentRect.setSizeDelta({0, contentHeight});
+  contentRect.setAnchoredPosition({0, 0});
+  ScrollRectFixed& scroll = view.addComponent<ScrollRectFixed>();
+  scroll.content = &contentRect;
+  scroll.horizontal = false;
+  scroll.movementType = eng::ScrollRect::MovementType::Clamped;
+  return scroll;
 }

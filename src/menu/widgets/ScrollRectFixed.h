@@ -29,3 +29,9 @@ class ScrollRectFixed : public eng::ScrollRect, public IScrollRectFixed {
   eng::Routine GlideContent(eng::Vec2 goal);
   eng::RoutineId glide_;
 };
+
+// A vertical list view filling `area`: a masked view that takes drags
+// anywhere on it, over a content anchored along its top edge and
+// `contentHeight` tall to start with. Rows go under the returned view's
+// `content`.
+ScrollRectFixed& BuildVerticalList(eng::Transform& area, float contentHeight);
