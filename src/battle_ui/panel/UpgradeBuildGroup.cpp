@@ -7,6 +7,7 @@
 #include "battle_ui/panel/UIUpgradeTower.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
+#include "foundation/ui/UiParts.h"
 #include "units/towers/BaseTower.h"
 #include "units/towers/SpawnArmy.h"
 
@@ -14,9 +15,7 @@ using tower_panel::Gold;
 
 namespace {
 
-void show(const eng::Handle<eng::SceneObject>& o, bool shown) {
-  if (eng::SceneObject* obj = o.get()) obj->setActive(shown);
-}
+using ui_parts::show;
 
 std::string iconOf(const BuildTowerConfig* config, const std::string& name) {
   const DataBuildTower* d = config ? config->GetDataConfig(name) : nullptr;

@@ -13,15 +13,14 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TextIcon.h"
 #include "foundation/popups/NotificationManager.h"
+#include "foundation/ui/UiParts.h"
 #include "services/AdManager.h"
 #include "units/combat/PerkManager.h"
 
 using language::LanguageManager;
 
 namespace {
-void show(const eng::Handle<eng::SceneObject>& h, bool on) {
-  if (eng::SceneObject* o = h.get()) o->setActive(on);
-}
+using ui_parts::show;
 constexpr int kCardsPerDeal = 3;
 // The paid refresh stays offered below this many refreshes in one opening.
 constexpr int kMaxRefresh = 9999;

@@ -13,12 +13,11 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TextIcon.h"
 #include "foundation/ui/ImageComponents.h"
+#include "foundation/ui/UiParts.h"
 #include "units/combat/PerkManager.h"
 
 namespace {
-void show(const eng::Handle<eng::SceneObject>& h, bool on) {
-  if (eng::SceneObject* o = h.get()) o->setActive(on);
-}
+using ui_parts::show;
 void showImage(const eng::Handle<eng::Image>& h, bool on) {
   if (eng::Image* i = h.get()) i->gameObject().setActive(on);
 }

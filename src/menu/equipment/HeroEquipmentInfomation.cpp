@@ -9,14 +9,13 @@
 #include "foundation/AudioManager.h"
 #include "foundation/TextFormat.h"
 #include "foundation/TextIcon.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/equipment/HeroEquipment.h"
 #include "menu/heroes/HeroInventory.h"
 
 namespace {
 
-void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
-}
+using ui_parts::show;
 
 }  // namespace
 

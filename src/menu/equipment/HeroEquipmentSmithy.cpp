@@ -10,14 +10,13 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/ui/PoolingObject.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/rewards/EffectManager.h"
 
 namespace {
 
-void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
-}
+using ui_parts::show;
 
 std::string paragraph(const EquipmentPiece& piece, int rank) {
   auto database = ResourcesData::GetEquipmentDatabase(pieceKind(piece));

@@ -8,6 +8,7 @@
 #include "foundation/PopupManager.h"
 #include "foundation/TextFormat.h"
 #include "foundation/ui/ImageComponents.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/heroes/HeroInventory.h"
 #include "menu/heroes/InfoPopup.h"
 #include "menu/widgets/ImageSmooth.h"
@@ -16,9 +17,7 @@ namespace {
 
 using language::LanguageManager;
 
-void setText(const eng::Handle<eng::Text>& h, const std::string& text) {
-  if (eng::Text* t = h.get()) t->setText(text);
-}
+using ui_parts::setText;
 
 template <class T>
 void show(const eng::Handle<T>& h, bool shown) {
@@ -26,7 +25,7 @@ void show(const eng::Handle<T>& h, bool shown) {
 }
 template <>
 void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
+  ui_parts::show(h, shown);
 }
 
 constexpr const char* kGreyAmount = "_EffectAmount";

@@ -15,6 +15,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TextIcon.h"
 #include "foundation/popups/NotificationManager.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/equipment/HeroEquipment.h"
 #include "menu/equipment/HeroEquipmentUsedTable.h"
 #include "menu/heroes/HeroDetails.h"
@@ -32,9 +33,7 @@ void show(const eng::Handle<T>& h, bool shown) {
   if (T* o = h.get()) o->setActive(shown);
 }
 
-void setText(const eng::Handle<eng::Text>& h, const std::string& text) {
-  if (eng::Text* t = h.get()) t->setText(text);
-}
+using ui_parts::setText;
 
 bool isHeroOf(const EventParam& parameter, const std::shared_ptr<HeroCloudData>& hero) {
   const HeroID* id = EventParamAs<HeroID>(parameter);

@@ -10,15 +10,14 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/ui/PoolingObject.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/quests/QuestBoardLayout.h"
 #include "menu/rewards/BonusIconEffect.h"
 #include "services/AdManager.h"
 
 namespace {
 
-void show(const eng::Handle<eng::SceneObject>& o, bool on) {
-  if (eng::SceneObject* s = o.get()) s->setActive(on);
-}
+using ui_parts::show;
 
 }  // namespace
 

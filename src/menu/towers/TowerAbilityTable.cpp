@@ -11,18 +11,15 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/popups/PopupLayout.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/towers/TowerBoardParts.h"
 #include "menu/widgets/ImageSmooth.h"
 
 namespace {
 
-void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
-}
+using ui_parts::show;
 
-void setText(const eng::Handle<eng::Text>& h, const std::string& text) {
-  if (eng::Text* t = h.get()) t->setText(text);
-}
+using ui_parts::setText;
 
 }  // namespace
 

@@ -8,15 +8,14 @@
 #include "foundation/AudioManager.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/TextFormat.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/towers/TowerInventory.h"
 
 namespace {
 
 using language::LanguageManager;
 
-void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
-}
+using ui_parts::show;
 
 std::shared_ptr<TowerDatabase> towerOf(TowerID id) {
   return id == TowerID::none ? nullptr : ResourcesData::GetTowerDatabase(id);

@@ -14,6 +14,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TextIcon.h"
 #include "foundation/ui/PoolingObject.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/loadout/HeroEquip.h"
 #include "menu/towers/TowerAbilityTable.h"
 #include "menu/towers/TowerEquipTable.h"
@@ -22,13 +23,9 @@ namespace {
 
 using language::LanguageManager;
 
-void show(const eng::Handle<eng::SceneObject>& h, bool shown) {
-  if (eng::SceneObject* o = h.get()) o->setActive(shown);
-}
+using ui_parts::show;
 
-void setText(const eng::Handle<eng::Text>& h, const std::string& text) {
-  if (eng::Text* t = h.get()) t->setText(text);
-}
+using ui_parts::setText;
 
 // The renderer shows `name`'s template; the same template again keeps the
 // picture already spawned.
