@@ -136,6 +136,8 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& shop = menuButton("ButtonShop", layer, "menu_button_shop", "menu_shop", {0, 0.5f}, {kColumnX, rows[2]},
                                  round, [m] { m->OnClickShowShopTab(1); }, m);
   hint(menu, shop, UiMenuReferenceButtton::Shop);
+  AddRedDot(shop.transform(), &PopupShop::HasNotice,
+            {EventID::WatchVideoShopChanged, EventID::ItemFreeLoaded, EventID::ItemsQuantityChanged});
   // The items are a tab of the shop.
   hint(menu, shop, UiMenuReferenceButtton::Item);
   // The quests under the left column.
@@ -149,6 +151,7 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& daily = menuButton("ButtonDailyGift", layer, "menu_button_daily", "menu_daily_gift", {1, 0.5f},
                                   {-kColumnX, rows[0]}, round, [m] { m->OnClickShowPopupDaily(); }, m);
   hint(menu, daily, UiMenuReferenceButtton::DailyGift);
+  AddRedDot(daily.transform(), &PopupDailyGift::HasNotice, {EventID::DayClaimDailyGiftChanged});
   eng::Button& ads = menuButton("ButtonAdsReward", layer, "menu_button_ads", "menu_ads_reward", {1, 0.5f},
                                 {-kColumnX, rows[1]}, round, [m] { m->OnClickShowPopupAdsReward(); }, m);
   hint(menu, ads, UiMenuReferenceButtton::RewardAds);

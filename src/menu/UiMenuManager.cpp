@@ -38,11 +38,18 @@ constexpr const char* kOnlineStage = "30";
 }  // namespace
 
 void UiMenuManager::awake() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  // The shortage dialogs' "go to the shop" opens the menu's shop.
+  NotificationManager::openShop = [](int tab) {
+    if (instance) instance->OnClickShowShopTab(tab);
+  };
 }
 
 void UiMenuManager::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  NotificationManager::openShop = nullptr;
 }
 
 void UiMenuManager::OnClickShowHeroTab() { show<PopupHeroSetup>(); }

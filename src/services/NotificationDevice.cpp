@@ -13,6 +13,8 @@ void NotificationDevice::CreateInstance() {
   eng::world().createObject(kObjectName).addComponent<NotificationDevice>();
 }
 
+void NotificationDevice::ScheduleNotification(const std::string&, const std::string&, int) {}
+
 void NotificationDevice::awake() {
   if (instance && instance != this) {
     eng::world().destroy(&gameObject());

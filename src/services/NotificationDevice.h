@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/SceneObject.h"
 
 // The device's local notifications. One persistent object per run, made by
@@ -13,6 +15,9 @@ class NotificationDevice : public eng::Component {
   // Start hook: makes the persistent "NotificationDevice-System" object
   // unless a notification device exists.
   static void CreateInstance();
+
+  // Schedules one reminder `delaySeconds` from now on the game's channel.
+  static void ScheduleNotification(const std::string& title, const std::string& message, int delaySeconds);
 
   void awake() override;
   void onDestroy() override;

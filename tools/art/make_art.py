@@ -815,7 +815,9 @@ def main():
                                     ("art_hero_board", "hero_board"), ("art_pets", "pets"),
                                     ("art_equipment", "equipment"), ("art_ads", "ads"),
                                     ("art_tower_board", "tower_board"), ("art_tower_abilities", "tower_abilities"),
-                                    ("art_quests", "quests"), ("art_milestones", "milestones")):
+                                    ("art_quests", "quests"), ("art_milestones", "milestones"),
+                                    ("art_shop", "shop"), ("art_shop_items", "shop_items"), ("art_gifts", "gifts"),
+                                    ("art_menu_popups", "menu_popups"), ("art_activation", "activation")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])

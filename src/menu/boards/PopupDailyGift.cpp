@@ -20,6 +20,8 @@ void PopupDailyGift::LoadData() {}
 // its saved time has come.
 bool PopupDailyGift::HasReward() const { return GameDatas::timeClaimDailyGift() <= DateTime::now(); }
 
+bool PopupDailyGift::HasNotice() { return GameDatas::timeClaimDailyGift() <= DateTime::now(); }
+
 void PopupDailyGift::OnHideComplete() {
   Popup::OnHideComplete();
   UiMenuManager::ShowHint(UiMenuReferenceButtton::DailyGift);

@@ -15,6 +15,8 @@ class PopupDailyGift : public Popup {
   void OnHideComplete() override;
   // A day of the calendar can be claimed now.
   bool HasReward() const;
+  // A day can be claimed now (the menu button's red dot).
+  static bool HasNotice();
 
   // Adds the board's template to `world` and lists it for the popup manager.
   static void Register(eng::World& world);

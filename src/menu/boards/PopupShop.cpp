@@ -22,4 +22,6 @@ void PopupShop::OnHideComplete() {
   UiMenuManager::ShowHint(curentTab == 4 ? UiMenuReferenceButtton::Item : UiMenuReferenceButtton::Shop);
 }
 
+bool PopupShop::HasNotice() { return false; }
+
 void PopupShop::Register(eng::World& world) { board_shell::registerBoard<PopupShop>(world, kTemplateName, &build); }

@@ -17,6 +17,8 @@ class PopupShop : public Popup {
   // Points the menu's hint at the items button after the items tab, else at
   // the shop button.
   void OnHideComplete() override;
+  // Something in the shop is free to take now (the menu button's red dot).
+  static bool HasNotice();
 
   static void Register(eng::World& world);
 };

@@ -1,0 +1,3 @@
+#include "menu/shop/TabItemShop.h"
+
+bool TabItemShop::NoticeActivate() { return false; }
