@@ -22,6 +22,7 @@
 #include "battle_ui/talent/TalentItemElement.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
+#include "data/VardelCloudSetting.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -214,7 +215,10 @@ TEST_F(TalentBoardTest, TheFirstPickIsFreeTheSecondCostsGemsAndTheTakenPerksArri
   ASSERT_EQ(taken.size(), before + 2);
   EXPECT_EQ(taken[before], ExtensionMethods::ToStringCached(cards[1]));
   EXPECT_EQ(taken[before + 1], ExtensionMethods::ToStringCached(cards[2]));
-  EXPECT_NE(PerkManager::GetPerk(cards[1]), nullptr);
+  // A perk that pays once (gold, say) is spent on the spot and kept nowhere.
+  const auto definition = VardelCloudSetting::GetPerkCloudData(cards[1]);
+  ASSERT_NE(definition, nullptr);
+  EXPECT_EQ(PerkManager::GetPerk(cards[1]) != nullptr, !definition->isPeakCanEarn);
 }
 
 TEST_F(TalentBoardTest, ARefreshDealsAnewForCrystalsKeepsThePicksAndTheTakenSlotsGiveWhatTheyShow) {
