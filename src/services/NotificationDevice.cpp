@@ -1,10 +1,19 @@
 #include "services/NotificationDevice.h"
 
+#include <algorithm>
+
+#include "data/GameDatas.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/popups/NotificationManager.h"
+#include "services/notify/DesktopNotifier.h"
 
 NotificationDevice* NotificationDevice::instance = nullptr;
 
+NotificationDevice::NotificationDevice() = default;
+
 NotificationDevice::~NotificationDevice() {
+  StopBackend();
   if (instance == this) instance = nullptr;
 }
 
@@ -13,7 +22,26 @@ void NotificationDevice::CreateInstance() {
   eng::world().createObject(kObjectName).addComponent<NotificationDevice>();
 }
 
-void NotificationDevice::ScheduleNotification(const std::string&, const std::string&, int) {}
+void NotificationDevice::ScheduleNotification(const std::string& title, const std::string& message, int delaySeconds) {
+  if (!instance) {
+    eng::log::warning("No notification device: the reminder \"{}\" is dropped", title);
+    return;
+  }
+  instance->Schedule(title, message, delaySeconds);
+}
+
+DateTime NotificationDevice::timeTarget() const { return GameDatas::timeThankYou(); }
+void NotificationDevice::timeTarget(DateTime value) { GameDatas::timeThankYou(value); }
+DateTime NotificationDevice::now() const { return DateTime::now(); }
+
+void NotificationDevice::RegisterAndroidChannel() {
+  if (channel_) return;
+  channel_ = notify::DefaultChannel();
+  eng::log::info("Notification channel \"{}\" registered: {}, {}, importance {}", channel_->id, channel_->name,
+                 channel_->description, channel_->importance);
+}
+
+const char* NotificationDevice::deliveryName() const { return desktop_ ? "desktop" : "notice"; }
 
 void NotificationDevice::awake() {
   if (instance && instance != this) {
@@ -24,6 +52,64 @@ void NotificationDevice::awake() {
   eng::world().dontDestroyOnLoad(gameObject());
 }
 
+void NotificationDevice::start() {
+  if (instance != this) return;
+  RegisterAndroidChannel();
+  if (!desktop_ && !deliverOverride) desktop_ = notify::DesktopNotifier::Open("Vardel");
+  eng::log::info("Notifications are delivered {}", desktop_ ? "to the desktop" : "in the game");
+  if (!load()) Schedule(kGiftTitle, kGiftMessage, kStartDelaySeconds);
+}
+
+void NotificationDevice::Schedule(const std::string& title, const std::string& message, int delaySeconds) {
+  RegisterAndroidChannel();
+  notify::LocalNotification n;
+  n.title = title;
+  n.text = message;
+  n.channelId = channel_->id;
+  n.importance = channel_->importance;
+  n.fireTime = now().addSeconds(std::max(delaySeconds, 0));
+  eng::log::info("Notification \"{}\" scheduled in {} s", title, std::max(delaySeconds, 0));
+  pending_.push_back(std::move(n));
+}
+
+void NotificationDevice::update() {
+  if (instance != this) return;
+  if (desktop_) {
+    for (const notify::LocalNotification& n : desktop_->TakeFailed()) {
+      eng::log::warning("The desktop did not show the notification \"{}\"; shown in the game", n.title);
+      NotificationManager::PushNotice(notify::NoticeText(n));
+      eng::log::info("Notification: {}", notify::NoticeText(n));
+    }
+  }
+  if (pending_.empty()) return;
+  // Due on the device clock: a clock set back only delays a reminder.
+  const DateTime at = now();
+  auto due = std::stable_partition(pending_.begin(), pending_.end(),
+                                   [&](const notify::LocalNotification& n) { return n.fireTime > at; });
+  if (due == pending_.end()) return;
+  std::vector<notify::LocalNotification> fired(std::make_move_iterator(due), std::make_move_iterator(pending_.end()));
+  pending_.erase(due, pending_.end());
+  for (const notify::LocalNotification& n : fired) Deliver(n);
+}
+
+void NotificationDevice::Deliver(const notify::LocalNotification& n) {
+  if (deliverOverride) {
+    deliverOverride(n);
+  } else if (desktop_) {
+    desktop_->Show(n);
+    eng::log::info("Notification \"{}\" sent to the desktop", n.title);
+  } else {
+    NotificationManager::PushNotice(notify::NoticeText(n));
+    eng::log::info("Notification: {}", notify::NoticeText(n));
+  }
+}
+
+void NotificationDevice::StopBackend() {
+  pending_.clear();
+  desktop_.reset();
+}
+
 void NotificationDevice::onDestroy() {
+  StopBackend();
   if (instance == this) instance = nullptr;
 }
