@@ -107,3 +107,29 @@ def test_ad_sprites(sheet, art):
     sheet.add("ads_test_card", test_ad_card(art))
     sheet.add("ads_test_badge", test_ad_badge(art))
     sheet.add("ads_test_banner", test_ad_banner(art))
+    sheet.add("ads_close_ring", close_ring(art))
+    sheet.add("ads_close_ring_disc", close_ring_disc(art))
+
+
+# ---------------------------------------------------------------- close delay ring
+
+
+def close_ring(art):
+    """The ring that fills around the seconds left before an ad may close:
+    a thick gold band with a dark outline on both edges."""
+    d = 128
+    c = art.Canvas(d, d)
+    m = d / 2.0
+    c.ring(m, m, m - 1, m - 1, 18, art.rgb("1b2233"))
+    c.ring(m, m, m - 4, m - 4, 12, art.rgb("f6c744"))
+    return c
+
+
+def close_ring_disc(art):
+    """The dark disc inside the ring that the seconds are written on."""
+    d = 96
+    c = art.Canvas(d, d)
+    m = d / 2.0
+    c.circle(m, m, m - 1, art.rgb("1b2233", 235))
+    c.ring(m, m, m - 1, m - 1, 3, art.rgb("4a5570"))
+    return c

@@ -59,9 +59,24 @@ void TestAdOverlay::Build() {
   eng::Text& count = pl::label(card.transform(), "Countdown", {0, -205}, {1000, 70}, 40, pl::kTitleColor);
   countdownText = count;
 
+  // The close button and the ring that holds it back share one place.
+  eng::SceneObject& holder = pl::node(ad.transform(), "CloseHolder", {0, -420}, {360, 120});
+  eng::Image& ring = pl::picture(holder.transform(), "Ring", "ads_close_ring", {0, 0}, {120, 120});
+  ring.type = eng::ImageType::Filled;
+  ring.fillMethod = eng::FillMethod::Radial360;
+  ring.fillOrigin = 2;  // from the top, clockwise
+  ring.raycastTarget = false;
+  pl::picture(ring.transform(), "Disc", "ads_close_ring_disc", {0, 0}, {84, 84}).raycastTarget = false;
+  eng::Text& seconds = pl::label(ring.transform(), "Seconds", {0, 0}, {84, 70}, 44, pl::kTitleColor);
+
   eng::Text* closeLabel = nullptr;
   eng::Button& close =
-      pl::button(ad.transform(), "ButtonClose", "popup_button_red", {0, -420}, {360, 100}, &closeLabel, 42);
+      pl::button(holder.transform(), "ButtonClose", "popup_button_red", {0, 0}, {360, 100}, &closeLabel, 42);
+  CircleDelay& delay = holder.addComponent<CircleDelay>();
+  delay.circleImg = ring;
+  delay.timeText = seconds;
+  delay.closeObject = close.gameObject();
+  closeDelay = delay;
   closeText = closeLabel;
   close.onClick.add(
       [] {
@@ -102,6 +117,12 @@ void TestAdOverlay::Open(AdFormat format, const std::string& unitId, bool person
   if (eng::Text* t = infoText.get())
     t->setText(FormatText(LanguageManager::GetText(personalised ? "ads_test_info_personal" : "ads_test_info_general"),
                           unitId));
+  // Whole seconds of the network's countdown, so the ring never outlasts it
+  // while the game runs.
+  if (CircleDelay* d = closeDelay.get()) {
+    const float wait = LocalAdNetwork::Instance() ? LocalAdNetwork::Instance()->settings.countdownSeconds : 0.0f;
+    d->timeDelay = wait > 0 ? static_cast<int>(std::floor(wait)) : 0;
+  }
   if (eng::SceneObject* o = fullScreen.get()) {
     o->setActive(true);
     o->transform().setAsLastSibling();
@@ -114,6 +135,10 @@ void TestAdOverlay::SetCountdown(float secondsLeft) {
   if (seconds == shownSeconds_ && seconds != -2) return;
   shownSeconds_ = seconds;
   const bool done = seconds == 0;
+  // A frozen game never fills the ring: the close button comes with the
+  // countdown.
+  if (CircleDelay* d = closeDelay.get(); d && done)
+    if (eng::SceneObject* c = d->closeObject.get(); c && !c->activeSelf()) d->OnEnDelayTime();
   if (eng::Button* b = closeButton.get()) {
     b->interactable = done;
     if (eng::Graphic* g = b->targetGraphic.get()) g->color = done ? eng::Color::white() : eng::Color{0.5f, 0.5f, 0.5f, 1};

@@ -6,13 +6,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "services/ads/AdWidgets.h"
 #include "services/ads/LocalAdNetwork.h"
 
 namespace ads {
 
 // What the local network shows: a full-screen test ad over everything,
 // which keeps every tap from the game beneath, with a countdown before its
-// close button works; and a banner strip along the bottom of the screen.
+// close button works (a ring fills around the seconds where the button will
+// be); and a banner strip along the bottom of the screen.
 // Lives on the ads object's canvas (drawn over the popups and the loading
 // overlay).
 class TestAdOverlay : public eng::Component {
@@ -28,6 +30,11 @@ class TestAdOverlay : public eng::Component {
   eng::Handle<eng::Button> closeButton;
   eng::Handle<eng::Text> closeText;
   eng::Handle<eng::Text> bannerText;
+  // Holds the close button back while the ring fills (game time). The
+  // network's own countdown runs on real time and also gates the button; an
+  // ad opened while the game is frozen (the talent board) would never see
+  // its ring fill, so the ring ends with that countdown at the latest.
+  eng::Handle<CircleDelay> closeDelay;
 
   // Builds the overlay's objects under this component's object (a canvas).
   void Build();
