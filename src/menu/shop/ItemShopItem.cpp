@@ -102,42 +102,31 @@ std::string ItemFreeShopItem::CountdownText(int64_t ticksLeft) {
 void ItemFreeShopItem::Setup() {
   ItemShopItem::Setup();
   if (!itemDatabase) return;
-  // A clock turned back after a claim would hold the refill for as long as
-  // it was turned back: no refill waits longer than a full reload from now.
-  const DateTime now = DateTime::now();
-  const DateTime longest = now.addTicks(timeReload * kTicksPerHour);
-  if (timeTarget() > longest) {
-    eng::log::info("ItemFreeShopItem: the refill of {} ended after a full reload; the clock was turned back",
-                   itemDatabase->name);
-    GameDatas::SetTimeLoadItem(itemDatabase->itemID, longest);
-  }
   const bool maxed = isMax();
   const bool loading = load();
   ui_parts::show(maxObj, maxed);
   ui_parts::show(buttonClaim, !maxed && !loading);
   ui_parts::show(timerObj, !maxed && loading);
-  if (counting_) stopRoutine(countdown_);
-  counting_ = false;
-  if (loading && gameObject().activeInHierarchy() && isActiveAndEnabled()) {
-    counting_ = true;
-    countdown_ = startRoutine(Countdown());
-  }
+  stopRoutine(countdown_);
+  countdown_ = {};
+  if (loading && isActiveAndEnabled()) countdown_ = startRoutine(Countdown());
 }
 
 void ItemFreeShopItem::onDisable() {
-  if (counting_) stopRoutine(countdown_);
-  counting_ = false;
+  stopRoutine(countdown_);
+  countdown_ = {};
 }
 
 eng::Routine ItemFreeShopItem::Countdown() {
   const DateTime target = timeTarget();
   DateTime now = DateTime::now();
   while (now < target) {
-    ui_parts::setText(timeText, CountdownText(target.ticks() - now.ticks()));
+    // Whole seconds still to wait once the current one has begun: a fresh
+    // four-hour wait reads 03:59:59, the last second 00:00:00.
+    ui_parts::setText(timeText, CountdownText(target.ticks() - now.ticks() - 1));
     now = now.addSeconds(1);
     co_await eng::waitSeconds(1);
   }
-  counting_ = false;
   EventDispatcher::PostEvent(EventID::ItemFreeLoaded);
   Setup();
 }

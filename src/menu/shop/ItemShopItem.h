@@ -86,7 +86,6 @@ class ItemFreeShopItem : public ItemShopItem {
  private:
   eng::Routine Countdown();
   eng::RoutineId countdown_;
-  bool counting_ = false;
 };
 
 // An item sold for crystals, with no cap on the stock.

@@ -57,8 +57,8 @@ Cell& buildRow(eng::Transform& content, const char* name, const char* plate, flo
   cell.hintObj = pl::picture(t, "Hint", "shop_items_hint", {kIconX + 52, 44}, {54, 54}).gameObject();
   cell.nameText = leftLabel(t, "Name", kTextLeft, 36, {470, 56}, 40, kNameColor);
   cell.describeText = leftLabel(t, "Describe", kTextLeft, -34, {880, 70}, 28, kDescribeColor);
-  cell.countText = leftLabel(t, "Own", -10, 36, {190, 50}, 32, kStockColor);
-  cell.maxText = leftLabel(t, "Max", 190, 36, {190, 50}, 32, kStockColor);
+  cell.countText = leftLabel(t, "Own", -10, 36, {240, 50}, 32, kStockColor);
+  cell.maxText = leftLabel(t, "Max", 240, 36, {160, 50}, 32, kStockColor);
   return cell;
 }
 
