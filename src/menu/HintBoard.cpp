@@ -5,13 +5,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/SceneObjectExtension.h"
+#include "menu/activation/HintSparks.h"
 
 namespace {
 
 void build(eng::SceneObject& o) {
   eng::RectTransform& rt = o.addComponent<eng::RectTransform>();
   rt.setSizeDelta({0, 0});
-  o.addComponent<HintBoard>();
+  HintBoard& board = o.addComponent<HintBoard>();
   // The arrow hangs over its spot, its tip on the button's upper half.
   eng::SceneObject& arrow = eng::createUiObject("Arrow", &o.transform());
   eng::RectTransform& art = eng::rectTransformOf(arrow);
@@ -20,6 +21,14 @@ void build(eng::SceneObject& o) {
   eng::Image& image = arrow.addComponent<eng::Image>();
   image.setSprite("menu_hint_pointer");
   image.raycastTarget = false;
+  // The sparks burst around the arrow's tip.
+  eng::SceneObject& sparks = eng::createUiObject("ParticleEnd", &o.transform());
+  eng::RectTransform& srt = eng::rectTransformOf(sparks);
+  srt.setSizeDelta({0, 0});
+  srt.setAnchoredPosition({0, 14});
+  HintSparks::Build(sparks);
+  sparks.setActive(false);
+  board.ParticleEnd = eng::Handle<eng::SceneObject>(sparks);
 }
 
 // The anchored position that puts `rt` at world point `world`.
@@ -34,6 +43,7 @@ eng::Vec2 anchoredFor(eng::RectTransform& rt, eng::Vec3 world) {
 }  // namespace
 
 void HintBoard::Hint(eng::Transform& posHint) {
+  if (eng::SceneObject* sparks = ParticleEnd.get()) sparks->setActive(false);
   eng::RectTransform& rt = eng::rectTransformOf(gameObject());
   // Start where the pool put it: keep that point through the layout.
   const eng::Vec3 from = transform().position();
@@ -47,11 +57,17 @@ void HintBoard::Hint(eng::Transform& posHint) {
 eng::Routine HintBoard::Fly(eng::Handle<eng::Transform> target) {
   eng::RectTransform& rt = eng::rectTransformOf(gameObject());
   eng::Transform* t = target.get();
-  if (!t) co_return;
+  if (!t) {
+    Lost();
+    co_return;
+  }
   const float total = eng::Vec2::distance(rt.anchoredPosition(), anchoredFor(rt, t->position()));
   for (;;) {
     t = target.get();
-    if (!t) co_return;
+    if (!t) {
+      Lost();
+      co_return;
+    }
     const eng::Vec2 to = anchoredFor(rt, t->position());
     const eng::Vec2 at = rt.anchoredPosition();
     const float left = eng::Vec2::distance(at, to);
@@ -78,6 +94,13 @@ void HintBoard::OnMoving(float progress) {
 void HintBoard::OnArrived() {
   flight_ = {};
   SceneObjectExtension::DespawnDelay(gameObject(), kStayAfterArrival);
+  if (eng::SceneObject* sparks = ParticleEnd.get()) sparks->setActive(true);
+}
+
+void HintBoard::Lost() {
+  // Its button has gone: nowhere to land, back to the pool.
+  flight_ = {};
+  SceneObjectExtension::DespawnDelay(gameObject(), 0);
 }
 
 void HintBoard::Register(eng::World& world) {

@@ -1,6 +1,7 @@
 #include "menu/MenuScene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "foundation/popups/PopupLayout.h"
+#include "foundation/ui/ImageComponents.h"
 #include "menu/Board_UIs.h"
 #include "menu/GameMenuComponents.h"
 #include "menu/GameMenuPopup.h"
@@ -17,6 +19,8 @@
 #include "menu/PointerAnimation.h"
 #include "menu/PopupSettingsMenu.h"
 #include "menu/UiMenuManager.h"
+#include "menu/activation/StageColourButtons.h"
+#include "menu/activation/UIActivate.h"
 #include "menu/boards/PopupAdsReward.h"
 #include "menu/boards/PopupDailyGift.h"
 #include "menu/boards/PopupFeedback.h"
@@ -56,7 +60,8 @@ eng::SceneObject& stretched(const char* name, eng::Transform& parent) {
 }
 
 // A menu button: its art, the press animation and, below it, its name on a
-// dark strip so it reads over the map.
+// dark strip so it reads over the map. With no handler (nullptr) the caller
+// wires the tap itself.
 template <class Fn>
 eng::Button& menuButton(const char* name, eng::Transform& parent, const char* sprite, const char* key,
                         eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size, Fn onClick, eng::Object* owner) {
@@ -65,7 +70,7 @@ eng::Button& menuButton(const char* name, eng::Transform& parent, const char* sp
   look.setSprite(sprite);
   eng::Button& b = o.addComponent<eng::Button>();
   b.targetGraphic = look;
-  b.onClick.add(onClick, owner);
+  if constexpr (!std::is_same_v<Fn, std::nullptr_t>) b.onClick.add(onClick, owner);
   o.addComponent<PointerAnimation>();
   if (key) {
     eng::SceneObject& strip = node("Label", o.transform(), {0.5f, 0}, {0, -18}, {kLabelWidth, 36});
@@ -89,6 +94,19 @@ eng::Button& playButton(const char* name, eng::Transform& parent, const char* sp
 
 void hint(UiMenuManager& menu, eng::Button& button, UiMenuReferenceButtton value) {
   menu.MenuHint.push_back({button.transform(), value});
+}
+
+// A mode button that shows whether its mode is open yet: grey and dim until
+// the player passes its stage. A tap only plays the press.
+template <class Mode>
+eng::Button& modeButton(const char* name, eng::Transform& parent, const char* sprite, const char* key, eng::Vec2 pos,
+                        eng::Object* owner) {
+  eng::Button& b = menuButton(name, parent, sprite, key, {1, 0}, pos, {kRoundButton, kRoundButton}, nullptr, owner);
+  Mode& mode = b.gameObject().addComponent<Mode>();
+  mode.images.push_back(b.gameObject().addComponent<ImageMaterial>());
+  StageColourButton& button = mode;
+  b.onClick.add(&button, &StageColourButton::Select);
+  return b;
 }
 
 void buildButtons(UiMenuManager& menu, eng::Transform& root) {
@@ -142,7 +160,9 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   hint(menu, shop, UiMenuReferenceButtton::Item);
   // The quests under the left column.
   eng::Button& quest = menuButton("ButtonQuest", layer, "menu_button_quest", "menu_quest", {0, 0.5f},
-                                  {kColumnX, -370}, round, [m] { m->OnClickShowPopupQuest(); }, m);
+                                  {kColumnX, -370}, round, nullptr, m);
+  ButtonQuestActivate& questActivate = quest.gameObject().addComponent<ButtonQuestActivate>();
+  quest.onClick.add(&questActivate, &ButtonQuestActivate::Select);
   hint(menu, quest, UiMenuReferenceButtton::DailyQuest);
   AddRedDot(quest.transform(), [] { return PopupQuest::HasNotice(); },
             {EventID::QuestItemChanged, EventID::GemChanged, EventID::QuestPointChanged, EventID::HeroUnlocked,
@@ -158,6 +178,15 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& stickman = menuButton("ButtonStickman", layer, "menu_button_stickman", "menu_stickman", {1, 0.5f},
                                      {-kColumnX, rows[2]}, round, [m] { m->OnClickShowPopupStickMan(); }, m);
   hint(menu, stickman, UiMenuReferenceButtton::Stickman);
+
+  // The modes that open with progress, along the bottom left of the play
+  // buttons, under the map's stages.
+  eng::Button& tournament = modeButton<ButtonTournament>("ButtonTournament", layer, "activation_button_tournament",
+                                                         "menu_tournament", {-560, 110}, m);
+  hint(menu, tournament, UiMenuReferenceButtton::Tournament);
+  eng::Button& arena =
+      modeButton<ButtonArena>("ButtonArena", layer, "activation_button_arena", "menu_arena", {-820, 110}, m);
+  hint(menu, arena, UiMenuReferenceButtton::Arena);
 
   // Bottom right, under the right column: play, and online play above it.
   playButton("ButtonPlayOnline", layer, "menu_button_play_online", "menu_play_online", {-230, 200}, {320, 100}, 0,
