@@ -54,7 +54,7 @@ TEST_F(MenuButtonsTest, EachButtonOpensItsPopup) {
     p->HidePopup();
     run(0.3);
   }
-  EXPECT_EQ(live<PopupShop>()->curentTab, 1);
+  EXPECT_EQ(live<PopupShop>()->_tab, 1);
   EXPECT_EQ(live<PopupSelectStage>()->_stage, 5);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -138,7 +138,7 @@ TEST_F(MenuButtonsTest, HintPointerFliesToTheButtonOfItsValue) {
   };
   // No entry for the value, or an entry whose button has gone: nothing.
   menu().ShowHintPopup(UiMenuReferenceButtton::Achievements);
-  menu().ShowHintPopup(UiMenuReferenceButtton::Tournament);
+  menu().ShowHintPopup(UiMenuReferenceButtton::BattlePass);
   EXPECT_EQ(pointers(), 0);
 
   struct Case {
