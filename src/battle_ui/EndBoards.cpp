@@ -31,6 +31,7 @@
 #include "foundation/popups/NotificationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "services/Analytics.h"
+#include "services/ads/AdWidgets.h"
 
 namespace pl = popup_layout;
 using pl::node;
@@ -44,6 +45,9 @@ constexpr float kCellSpacing = 150;
 constexpr eng::Vec2 kBoardSize{1000, 720};
 // The buttons stand on the panels' darker foot.
 constexpr float kButtonRow = -284;
+// Interstitial placements of the boards' Home buttons.
+constexpr const char* kVictoryHomePlace = "victory_home";
+constexpr const char* kDefeatHomePlace = "defeat_home";
 
 
 
@@ -101,8 +105,10 @@ void buildDefeat(eng::SceneObject& o) {
   board.rewardItemParent = rewardTray(panel, -92);
   board.heroDatabase = HeroID::Stickman;
   constexpr eng::Vec2 button{270, 96};
-  keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-300, kButtonRow}, button)
-      .onClick.add(&board, &PopupDefeat::Home);
+  eng::Button& home = keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-300, kButtonRow}, button);
+  home.onClick.add(&board, &PopupDefeat::Home);
+  // On the way home an interstitial may come, when the ads' pacing allows.
+  InterAdsQuickSetup::AddTo(home, kDefeatHomePlace);
   keyButton(panel, "ButtonPlayAgain", "popup_button_green", "play_again", {0, kButtonRow}, button)
       .onClick.add(&board, &PopupDefeat::PlayAgain);
   keyButton(panel, "ButtonHero", "popup_button_blue", "view_hero", {300, kButtonRow}, button)
@@ -129,6 +135,7 @@ void buildVictory(eng::SceneObject& o) {
   board.rewardItemParent = rewardTray(panel, -110);
   eng::Button& home = keyButton(panel, "ButtonHome", "popup_button_blue", "home", {-200, kButtonRow});
   home.onClick.add(&board, &PopupVictory::Home);
+  InterAdsQuickSetup::AddTo(home, kVictoryHomePlace);
   board.homeButton = eng::rectTransformOf(home.gameObject());
   eng::Button& next = keyButton(panel, "ButtonContinue", "popup_button_green", "continue", {200, kButtonRow});
   next.onClick.add(&board, &PopupVictory::ClickContinue);
