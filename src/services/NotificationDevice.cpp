@@ -41,7 +41,13 @@ void NotificationDevice::RegisterAndroidChannel() {
                  channel_->description, channel_->importance);
 }
 
-const char* NotificationDevice::deliveryName() const { return desktop_ ? "desktop" : "notice"; }
+bool NotificationDevice::Windowed() {
+  if (windowed) return windowed();
+  eng::World* w = eng::World::currentOrNull();
+  return w && !w->config().headless;
+}
+
+const char* NotificationDevice::deliveryName() const { return desktop_ ? "desktop" : inGame_ ? "notice" : "log"; }
 
 void NotificationDevice::awake() {
   if (instance && instance != this) {
@@ -55,8 +61,11 @@ void NotificationDevice::awake() {
 void NotificationDevice::start() {
   if (instance != this) return;
   RegisterAndroidChannel();
-  if (!desktop_ && !deliverOverride) desktop_ = notify::DesktopNotifier::Open("Vardel");
-  eng::log::info("Notifications are delivered {}", desktop_ ? "to the desktop" : "in the game");
+  inGame_ = Windowed();
+  if (!desktop_ && !deliverOverride && inGame_) desktop_ = notify::DesktopNotifier::Open("Vardel");
+  eng::log::info("Notifications are delivered {}", desktop_  ? "to the desktop"
+                                                   : inGame_ ? "in the game"
+                                                             : "to the log (no window to show them in)");
   if (!load()) Schedule(kGiftTitle, kGiftMessage, kStartDelaySeconds);
 }
 
@@ -77,8 +86,7 @@ void NotificationDevice::update() {
   if (desktop_) {
     for (const notify::LocalNotification& n : desktop_->TakeFailed()) {
       eng::log::warning("The desktop did not show the notification \"{}\"; shown in the game", n.title);
-      NotificationManager::PushNotice(notify::NoticeText(n));
-      eng::log::info("Notification: {}", notify::NoticeText(n));
+      ShowInGame(n);
     }
   }
   if (pending_.empty()) return;
@@ -99,9 +107,15 @@ void NotificationDevice::Deliver(const notify::LocalNotification& n) {
     desktop_->Show(n);
     eng::log::info("Notification \"{}\" sent to the desktop", n.title);
   } else {
-    NotificationManager::PushNotice(notify::NoticeText(n));
-    eng::log::info("Notification: {}", notify::NoticeText(n));
+    ShowInGame(n);
   }
+}
+
+void NotificationDevice::ShowInGame(const notify::LocalNotification& n) {
+  // A world without a window has nobody to read a notice, and the notice
+  // would take the next tap meant for the game: the log line is enough.
+  if (inGame_) NotificationManager::PushNotice(notify::NoticeText(n));
+  eng::log::info("Notification: {}", notify::NoticeText(n));
 }
 
 void NotificationDevice::StopBackend() {

@@ -13,7 +13,8 @@
 // the start hook. It registers the game's one channel and holds the
 // reminders it schedules until they are due on the device clock; each due
 // reminder is delivered once, while the game runs: to the desktop when there
-// is a session bus, else as an in-game notice and a log line. Reminders
+// is a session bus, else as an in-game notice and a log line (the line
+// alone when the game has no window). Reminders
 // still waiting when the device goes are dropped: nothing fires after the
 // game exits.
 class NotificationDevice : public eng::Component {
@@ -38,6 +39,9 @@ class NotificationDevice : public eng::Component {
   // Tests put a sink here to see what is delivered; unset, the device picks
   // the desktop or the in-game notice when it starts.
   static inline std::function<void(const notify::LocalNotification&)> deliverOverride;
+  // Whether the game shows a window (a notice needs someone to read it);
+  // unset, the world's own setting. Tests put their answer here.
+  static inline std::function<bool()> windowed;
 
   // When the thank-you gift becomes claimable (the saved timer).
   DateTime timeTarget() const;
@@ -52,7 +56,8 @@ class NotificationDevice : public eng::Component {
 
   const std::optional<notify::Channel>& channel() const { return channel_; }
   const std::vector<notify::LocalNotification>& pending() const { return pending_; }
-  // Where delivered notifications went: "desktop" or "notice".
+  // Where delivered notifications go: "desktop", "notice" (in the game,
+  // with a log line) or "log" (no window: the log line alone).
   const char* deliveryName() const;
 
   void awake() override;
@@ -63,10 +68,13 @@ class NotificationDevice : public eng::Component {
  private:
   void Schedule(const std::string& title, const std::string& message, int delaySeconds);
   void Deliver(const notify::LocalNotification& n);
+  void ShowInGame(const notify::LocalNotification& n);
+  static bool Windowed();
   void StopBackend();
 
   static NotificationDevice* instance;
   std::optional<notify::Channel> channel_;
   std::vector<notify::LocalNotification> pending_;
   std::unique_ptr<notify::DesktopNotifier> desktop_;
+  bool inGame_ = false;
 };

@@ -38,6 +38,7 @@ class NotificationDeviceTest : public PopupScene {
   }
   ~NotificationDeviceTest() override {
     NotificationDevice::deliverOverride = nullptr;
+    NotificationDevice::windowed = nullptr;
     eng::app::setHeadless(false);
   }
 
@@ -155,29 +156,40 @@ TEST_F(NotificationDeviceTest, OneDevicePerRunAndNothingFiresAfterItIsGone) {
   EXPECT_TRUE(delivered.empty());
 }
 
-TEST_F(NotificationDeviceTest, WithoutADesktopTheReminderIsAnInGameNoticeAndALogLine) {
+TEST_F(NotificationDeviceTest, WithoutADesktopTheReminderIsAnInGameNoticeAndALogLineOrTheLineAloneWithoutAWindow) {
   // A session bus is named, but the game runs headless: no desktop is tried.
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   const std::string savedBus = bus ? bus : "";
   setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
   eng::app::setHeadless(true);
   NotificationDevice::deliverOverride = nullptr;
-  testing_support::LogCapture log;
-  NotificationDevice& device = startDevice();
+  for (const bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "windowed" : "no window");
+    at(0);
+    NotificationDevice::windowed = [windowed] { return windowed; };
+    testing_support::LogCapture log;
+    NotificationDevice& device = startDevice();
+    EXPECT_STREQ(device.deliveryName(), windowed ? "notice" : "log");
+
+    at(2);
+    PopupNotice* notice = manager().InstantiatePopup<PopupNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->gameObject().activeSelf(), windowed);
+    if (windowed) {
+      EXPECT_EQ(notice->describeText->text(), "Gift: Claim Gift Thank You!");
+      notice->Close();
+    }
+    size_t lines = 0;
+    for (auto& [level, m] : log.lines)
+      lines += level == eng::LogLevel::Info && m == "Notification: Gift: Claim Gift Thank You!";
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(log.errors.empty());
+    world.destroy(&device.gameObject());
+    run(0.5);
+  }
+  NotificationDevice::windowed = nullptr;
   if (bus) setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
   else unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  EXPECT_STREQ(device.deliveryName(), "notice");
-
-  at(2);
-  PopupNotice* notice = manager().InstantiatePopup<PopupNotice>();
-  ASSERT_NE(notice, nullptr);
-  EXPECT_TRUE(notice->gameObject().activeSelf());
-  EXPECT_EQ(notice->describeText->text(), "Gift: Claim Gift Thank You!");
-  size_t lines = 0;
-  for (auto& [level, m] : log.lines)
-    lines += level == eng::LogLevel::Info && m == "Notification: Gift: Claim Gift Thank You!";
-  EXPECT_EQ(lines, 1u);
-  EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace
