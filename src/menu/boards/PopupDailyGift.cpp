@@ -143,7 +143,10 @@ bool PopupDailyGift::HasReward() const {
 
 bool PopupDailyGift::HasNotice() {
   const int day = GameDatas::dayClaimDailyGift();
-  return day >= 1 && day <= gift_content::kCalendarDays && GameDatas::timeClaimDailyGift() <= DateTime::now();
+  // The claim time first: on the first run reading it stores the time of
+  // that moment, which must not come after the "now" it is compared with.
+  const DateTime claimTime = GameDatas::timeClaimDailyGift();
+  return day >= 1 && day <= gift_content::kCalendarDays && claimTime <= DateTime::now();
 }
 
 void PopupDailyGift::OnHideComplete() {

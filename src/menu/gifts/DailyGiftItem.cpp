@@ -15,7 +15,13 @@ int DailyGiftItem::day() const { return transform().siblingIndex() + 1; }
 
 bool DailyGiftItem::IsTarget() const { return day() == GameDatas::dayClaimDailyGift(); }
 
-bool DailyGiftItem::canClaim() const { return IsTarget() && GameDatas::timeClaimDailyGift() <= DateTime::now(); }
+bool DailyGiftItem::canClaim() const {
+  if (!IsTarget()) return false;
+  // The claim time first: on the first run reading it stores the time of
+  // that moment, which must not come after the "now" it is compared with.
+  const DateTime claimTime = GameDatas::timeClaimDailyGift();
+  return claimTime <= DateTime::now();
+}
 
 void DailyGiftItem::Setup() {
   if (GiftPreview* preview = giftPreview.get()) gift_cells::Show(preview->gameObject(), giftPack.GetGift());
