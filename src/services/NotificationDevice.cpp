@@ -76,7 +76,8 @@ void NotificationDevice::Schedule(const std::string& title, const std::string& m
   n.text = message;
   n.channelId = channel_->id;
   n.importance = channel_->importance;
-  n.fireTime = now().addSeconds(std::max(delaySeconds, 0));
+  // Held in UTC: a change of time zone or summer time moves no reminder.
+  n.fireTime = DateTime::utcNow().addSeconds(std::max(delaySeconds, 0));
   eng::log::info("Notification \"{}\" scheduled in {} s", title, std::max(delaySeconds, 0));
   pending_.push_back(std::move(n));
 }
@@ -91,7 +92,7 @@ void NotificationDevice::update() {
   }
   if (pending_.empty()) return;
   // Due on the device clock: a clock set back only delays a reminder.
-  const DateTime at = now();
+  const DateTime at = DateTime::utcNow();
   auto due = std::stable_partition(pending_.begin(), pending_.end(),
                                    [&](const notify::LocalNotification& n) { return n.fireTime > at; });
   if (due == pending_.end()) return;

@@ -115,7 +115,7 @@ TEST_F(NotificationDeviceTest, StartSchedulesTheGiftReminderOnlyWhenTheGiftIsCla
   }
 }
 
-TEST_F(NotificationDeviceTest, AReminderComesAtItsDelayAndAClockSetBackDoesNotBringItEarlier) {
+TEST_F(NotificationDeviceTest, AReminderComesAtItsDelayAndNeitherAClockSetBackNorSummerTimeBringsItEarlier) {
   GameDatas::timeThankYou(nowPlus(86400));
   startDevice();
   NotificationDevice::ScheduleNotification("Gift", "Claim Gift Thank You!", 1800);
@@ -134,6 +134,15 @@ TEST_F(NotificationDeviceTest, AReminderComesAtItsDelayAndAClockSetBackDoesNotBr
   at(3600);
   ASSERT_EQ(delivered.size(), 2u);
   EXPECT_EQ(delivered[1].at, 3600);
+
+  // Summer time: local clocks jump an hour ahead, the reminder keeps its time.
+  NotificationDevice::ScheduleNotification("Gift", "Claim Gift Thank You!", 1800);  // due at 5400
+  clock->setOffset(1h);
+  at(3601);
+  at(5399);
+  EXPECT_EQ(delivered.size(), 2u);
+  at(5400);
+  EXPECT_EQ(delivered.size(), 3u);
 }
 
 TEST_F(NotificationDeviceTest, OneDevicePerRunAndNothingFiresAfterItIsGone) {

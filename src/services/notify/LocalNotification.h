@@ -26,7 +26,7 @@ struct LocalNotification {
   std::string largeIcon = "icon_1";
   std::string channelId = "default";
   int importance = 3;
-  DateTime fireTime;
+  DateTime fireTime;  // UTC, on the device clock
 };
 
 // What the in-game notice shows: "<title>: <text>".
