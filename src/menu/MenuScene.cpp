@@ -21,6 +21,7 @@
 #include "menu/UiMenuManager.h"
 #include "menu/activation/StageColourButtons.h"
 #include "menu/activation/UIActivate.h"
+#include "menu/boards/BoardRateStore.h"
 #include "menu/boards/PopupAdsReward.h"
 #include "menu/boards/PopupDailyGift.h"
 #include "menu/boards/PopupFeedback.h"
@@ -199,6 +200,7 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
 void buildBoards(eng::Transform& root) {
   eng::SceneObject& boards = stretched("Board_UIs", root);
   PopupLinkBoard::Make<PopupHeroSetup>(boards.transform(), PopupHeroSetup::kTemplateName);
+  BoardRateStore::Make(boards.transform());
   boards.addComponent<Board_UIs>();
 }
 

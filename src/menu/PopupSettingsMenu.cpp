@@ -14,32 +14,53 @@
 #include "foundation/popups/FoundationPopups.h"
 #include "foundation/popups/PopupLanguages.h"
 #include "foundation/popups/PopupLayout.h"
+#include "foundation/ui/UiParts.h"
+#include "data/GameDatas.h"
+#include "engine/core/Log.h"
 #include "menu/UiMenuManager.h"
 
 using language::LanguageManager;
 
+namespace {
+
+int savedGraphicLevel() {
+  const int level = GameDatas::Graphic();
+  if (level >= 0 && level < PopupSettingsMenu::kGraphicLevels) return level;
+  eng::log::error("Saved graphics level {} is not one of 0..{}; showing the high level",
+                  level, PopupSettingsMenu::kGraphicLevels - 1);
+  return PopupSettingsMenu::kGraphicLevels - 1;
+}
+
+}  // namespace
+
 void PopupSettingsMenu::LoadData() {
   BoardSettingGraphic::LoadData();
+  graphic = savedGraphicLevel();
+  if (eng::Slider* s = graphicSlider.get()) s->setValueWithoutNotify(static_cast<float>(graphic));
   RefreshLanguage();
 }
 
 void PopupSettingsMenu::OnShowComplete() {
   Popup::OnShowComplete();
   RefreshLanguage();
-  if (!listening_) {
-    LanguageManager::onChangeLanguage().add(this, &PopupSettingsMenu::RefreshLanguage);
-    listening_ = true;
-  }
+  Listen();
 }
 
 void PopupSettingsMenu::OnHideComplete() {
-  if (listening_) LanguageManager::onChangeLanguage().remove(this, &PopupSettingsMenu::RefreshLanguage);
-  listening_ = false;
+  if (!listenWhileHidden_) StopListening();
   Popup::OnHideComplete();
   UiMenuManager::ShowHint(UiMenuReferenceButtton::Settings);
 }
 
-void PopupSettingsMenu::onDestroy() {
+void PopupSettingsMenu::onDestroy() { StopListening(); }
+
+void PopupSettingsMenu::Listen() {
+  if (listening_) return;
+  LanguageManager::onChangeLanguage().add(this, &PopupSettingsMenu::RefreshLanguage);
+  listening_ = true;
+}
+
+void PopupSettingsMenu::StopListening() {
   if (listening_) LanguageManager::onChangeLanguage().remove(this, &PopupSettingsMenu::RefreshLanguage);
   listening_ = false;
 }
@@ -50,51 +71,80 @@ void PopupSettingsMenu::OpenLanguage() {
   if (PopupManager* popups = PopupManager::Instance()) popups->ShowImmediately<PopupLanguages>();
 }
 
+void PopupSettingsMenu::GraphicValueChanged(float value) {
+  SliderGraphicValueChanged(value);
+  GameDatas::Graphic(graphic);
+  ui_parts::setText(graphicText, LanguageManager::GetText("settings_graphic_" + std::to_string(graphic)));
+}
+
+void SettingsMenuStart::start() {
+  ui_parts::setText(verText, VersionLine());
+  RefreshLanguage();
+  listenWhileHidden_ = true;
+  Listen();
+}
+
 // The language name and the version line are built from texts of their own,
 // so they are rebuilt here; the labels with a key follow by themselves.
 void PopupSettingsMenu::RefreshLanguage() {
-  if (eng::Text* t = language.get()) t->setText(LanguageManager::GetText("languageName"));
-  if (eng::Text* t = verText.get()) t->setText(VersionLine());
+  ui_parts::setText(language, LanguageManager::GetText("languageName"));
+  ui_parts::setText(verText, VersionLine());
+  ui_parts::setText(graphicText, LanguageManager::GetText("settings_graphic_" + std::to_string(graphic)));
 }
 
 namespace {
 
 namespace pl = popup_layout;
 
+template <class P>
 void build(eng::SceneObject& root) {
-  constexpr eng::Vec2 size{900, 640};
-  PopupSettingsMenu& popup = pl::root<PopupSettingsMenu>(root, "popup_panel_settings", size);
+  constexpr eng::Vec2 size{900, 760};
+  P& popup = pl::root<P>(root, "popup_panel_settings", size);
   eng::Transform& panel = pl::panelOf(root);
   pl::keyLabel(panel, "Title", "settings", {0, size.y / 2 - 63}, {820, 84}, 50, pl::kTitleColor);
 
-  // Two rows of a name and a slider; the sliders write the volumes.
+  // Three rows of a name and a slider; the sound and music sliders write the
+  // volumes themselves, the graphics one goes through the popup.
   constexpr float kNameX = -300, kSliderX = 40;
-  pl::keyLabel(panel, "SoundName", "sound", {kNameX, 150}, {220, 70}, 40);
-  eng::Slider& sound = pl::slider(panel, "SliderSound", {kSliderX, 150}, {420, 28});
+  pl::keyLabel(panel, "SoundName", "sound", {kNameX, 210}, {220, 70}, 40);
+  eng::Slider& sound = pl::slider(panel, "SliderSound", {kSliderX, 210}, {420, 28});
   sound.gameObject().addComponent<SoundVolumeCatcher>();
   popup.soundSlider = sound;
-  pl::keyLabel(panel, "MusicName", "music", {kNameX, 50}, {220, 70}, 40);
-  eng::Slider& music = pl::slider(panel, "SliderMusic", {kSliderX, 50}, {420, 28});
+  pl::keyLabel(panel, "MusicName", "music", {kNameX, 110}, {220, 70}, 40);
+  eng::Slider& music = pl::slider(panel, "SliderMusic", {kSliderX, 110}, {420, 28});
   music.gameObject().addComponent<MusicVolumeCatcher>();
   popup.musicSlider = music;
+  pl::keyLabel(panel, "GraphicName", "settings_graphic", {kNameX, 10}, {220, 70}, 40);
+  eng::Slider& graphic = pl::slider(panel, "SliderGraphic", {kSliderX, 10}, {420, 28});
+  graphic.setRange(0, PopupSettingsMenu::kGraphicLevels - 1);
+  graphic.setWholeNumbers(true);
+  graphic.onValueChanged.add(static_cast<PopupSettingsMenu*>(&popup), &PopupSettingsMenu::GraphicValueChanged);
+  // The level's name takes the place of the percentage.
+  if (eng::Transform* percent = graphic.transform().find("Value")) percent->gameObject().setActive(false);
+  popup.graphicSlider = graphic;
+  popup.graphicText = pl::label(graphic.transform(), "Level", {420 / 2 + 100, 0}, {160, 60}, 36);
 
   eng::Text* languageText = nullptr;
-  pl::button(panel, "ButtonLanguage", "popup_button_blue", {0, -60}, {420, 88}, &languageText)
-      .onClick.add(&popup, &PopupSettingsMenu::OpenLanguage);
+  pl::button(panel, "ButtonLanguage", "popup_button_blue", {0, -100}, {420, 88}, &languageText)
+      .onClick.add(static_cast<PopupSettingsMenu*>(&popup), &PopupSettingsMenu::OpenLanguage);
   popup.language = languageText;
 
-  popup.verText = pl::label(panel, "Version", {0, -150}, {820, 60}, 34);
+  popup.verText = pl::label(panel, "Version", {0, -190}, {820, 60}, 34);
 
   eng::Text* backText = nullptr;
-  pl::button(panel, "ButtonBack", "popup_button_green", {0, -240}, {260, 88}, &backText)
-      .onClick.add(&popup, &PopupSettingsMenu::Back);
+  pl::button(panel, "ButtonBack", "popup_button_green", {0, -290}, {260, 88}, &backText)
+      .onClick.add(static_cast<PopupSettingsMenu*>(&popup), &PopupSettingsMenu::Back);
   backText->gameObject().addComponent<LanguageText>().key = "back";
 }
 
 }  // namespace
 
 void PopupSettingsMenu::Register(eng::World& world) {
-  if (!world.templates().find(kTemplateName)) world.templates().add(eng::Template(kTemplateName, &build, false));
+  if (!world.templates().find(kTemplateName))
+    world.templates().add(eng::Template(kTemplateName, &build<PopupSettingsMenu>, false));
   PopupHolder::Register<PopupSettingsMenu>(kTemplateName);
+  if (!world.templates().find(SettingsMenuStart::kTemplateName))
+    world.templates().add(eng::Template(SettingsMenuStart::kTemplateName, &build<SettingsMenuStart>, false));
+  PopupHolder::Register<SettingsMenuStart>(SettingsMenuStart::kTemplateName);
   RegisterFoundationPopups(world);
 }

@@ -70,5 +70,6 @@ std::shared_ptr<ServiceSettings> ServiceSettings::FromJson(const nlohmann::order
   readSection(object, "analyticsSettings", settings->analyticsSettings, source);
   readSection(object, "adsSettings", settings->adsSettings, source);
   readSection(object, "remoteSettings", settings->remoteSettings, source);
+  readSection(object, "linkSettings", settings->linkSettings, source);
   return settings;
 }

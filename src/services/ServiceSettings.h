@@ -20,6 +20,11 @@ struct ServiceSettings {
   nlohmann::ordered_json analyticsSettings = nlohmann::ordered_json::object();
   nlohmann::ordered_json adsSettings = nlohmann::ordered_json::object();
   nlohmann::ordered_json remoteSettings = nlohmann::ordered_json::object();
+  // The menu's outside links: "storePage" (https address of the store's page
+  // of an application), "applicationId" (ours on that store), "supportMail"
+  // (the feedback mail's recipients, separated by ';') and "productName"
+  // (the name on the feedback mail's subject). Read by the menu's Link.
+  nlohmann::ordered_json linkSettings = nlohmann::ordered_json::object();
 
   // Loaded on first use.
   static const ServiceSettings& Instance();

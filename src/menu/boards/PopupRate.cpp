@@ -4,6 +4,7 @@
 
 #include "data/GameDatas.h"
 #include "engine/ui/Graphic.h"
+#include "menu/Link.h"
 #include "menu/boards/BoardShell.h"
 #include "menu/boards/PopupFeedback.h"
 
@@ -68,6 +69,7 @@ void PopupRate::Rate() {
     return;
   }
   GameDatas::rateOnStore(true);
+  Link::OpenGame();
   HidePopup();
 }
 

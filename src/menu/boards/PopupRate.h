@@ -11,7 +11,7 @@ class World;
 
 // Asks the player how they like the game: five stars to tap, then OK. Fewer
 // than four stars lead to the feedback popup; four or five mark the game as
-// rated on the store.
+// rated and open its page on the store.
 class PopupRate : public Popup {
  public:
   static constexpr const char* kTemplateName = "PopupRate";

@@ -1,5 +1,6 @@
 #include "menu/boards/PopupThankYou.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "data/GameDatas.h"
@@ -9,8 +10,10 @@
 #include "foundation/FoundationServices.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/TextFormat.h"
+#include "foundation/ui/UiParts.h"
 #include "menu/boards/BoardShell.h"
 #include "menu/rewards/BonusIconEffect.h"
+#include "services/NotificationDevice.h"
 
 using language::LanguageManager;
 
@@ -59,10 +62,11 @@ bool PopupThankYou::canClaim() { return DateTime::now() > GameDatas::timeThankYo
 
 std::string PopupThankYou::CountdownText(double secondsLeft) {
   const long long total = secondsLeft > 0 ? static_cast<long long>(secondsLeft) : 0;
-  char minutes[24], seconds[8];
-  std::snprintf(minutes, sizeof minutes, "%02lld", total / 60);
-  std::snprintf(seconds, sizeof seconds, "%02lld", total % 60);
-  return FormatText(LanguageManager::GetText("menu_thank_countdown"), std::string(minutes), std::string(seconds));
+  // The minutes part of the time left, as the gift is never more than half
+  // an hour away; the hours part is not shown.
+  char text[48];
+  std::snprintf(text, sizeof text, "Gift: %02lld':%02lld''", total / 60 % 60, total % 60);
+  return text;
 }
 
 void PopupThankYou::LoadData() {
@@ -78,6 +82,8 @@ void PopupThankYou::Claim() {
   GameDatas::Gem(GameDatas::Gem() + bonus);
   if (eng::SceneObject* from = buttonClaim.get()) BE::BonusIconEffect::GemPop(&from->transform());
   foundationPrefs().setInt(kCanShowThankYouKey, 1);
+  NotificationDevice::ScheduleNotification(NotificationDevice::kGiftTitle, NotificationDevice::kGiftMessage,
+                                           static_cast<int>(kSecondsBetweenGifts));
   GameDatas::timeThankYou(DateTime::now().addSeconds(kSecondsBetweenGifts));
   setActive(time, true);
   stopAllRoutines();
@@ -88,11 +94,15 @@ void PopupThankYou::Claim() {
 
 eng::Routine PopupThankYou::Countdown() {
   const DateTime due = GameDatas::timeThankYou();
+  // The first text is the time left just after the claim, so a fresh gift
+  // reads 29':59'' however fast the clock ticks; then one a second.
+  bool first = true;
   for (;;) {
     const DateTime now = DateTime::now();
     if (!(now < due)) break;
-    if (eng::Text* t = timeText.get())
-      t->setText(CountdownText(static_cast<double>(due.ticks() - now.ticks()) / DateTime::kTicksPerSecond));
+    const double left = static_cast<double>(due.ticks() - now.ticks()) / DateTime::kTicksPerSecond;
+    ui_parts::setText(timeText, CountdownText(first ? std::nextafter(left, 0.0) : left));
+    first = false;
     co_await eng::waitRealSeconds(1);
   }
 }

@@ -18,6 +18,7 @@
 #include "menu/rewards/BonusIconEffect.h"
 #include "menu/rewards/EffectManager.h"
 #include "menu/rewards/IconMove.h"
+#include "services/NotificationDevice.h"
 #include "menu/shell/MenuShellFixture.h"
 #include "support/LogCapture.h"
 
@@ -153,6 +154,9 @@ TEST_F(RewardFlightsTest, TheThankYouClaimFliesItsGemsIntoTheWallet) {
   fs::create_directories(out);
   bootMenu({1920, 1080}, true);
   run(2);
+  // The device the game starts with, for the claim's reminder.
+  NotificationDevice::deliverOverride = [](const notify::LocalNotification&) {};
+  NotificationDevice::CreateInstance();
   PopupThankYou* popup = manager().ShowImmediately<PopupThankYou>();
   ASSERT_NE(popup, nullptr);
   run(0.4);
@@ -176,6 +180,7 @@ TEST_F(RewardFlightsTest, TheThankYouClaimFliesItsGemsIntoTheWallet) {
   ASSERT_TRUE(world->stepUntil([&] { return flying().empty(); }, 900));
   EXPECT_FALSE(shown(effect().gemTrans));
   EXPECT_EQ(label(gem), "200");
+  NotificationDevice::deliverOverride = nullptr;
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/AppServices.h"
 #include "menu/boards/PopupAdsReward.h"
 #include "menu/boards/PopupDailyGift.h"
 #include "menu/boards/PopupFeedback.h"
@@ -58,6 +59,9 @@ TEST_F(BoardShellsTest, RateStarsThenOkSendsLowMarksToFeedback) {
     int stars;
     bool rated;
   } cases[] = {{3, false}, {4, true}, {5, true}};
+  // High marks open the store page: logged only, never handed to a browser.
+  const bool wasHeadless = eng::app::headless();
+  eng::app::setHeadless(true);
   for (const Case& c : cases) {
     bootMenu();
     PopupRate* rate = manager().ShowImmediately<PopupRate>();
@@ -78,6 +82,7 @@ TEST_F(BoardShellsTest, RateStarsThenOkSendsLowMarksToFeedback) {
   rate->SetStar(2);
   rate->SetStar(0);
   EXPECT_FALSE(rate->buttonOK->activeSelf());
+  eng::app::setHeadless(wasHeadless);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menu/boards/PopupRate.h"
 #include "menu/boards/PopupStickman.h"
 #include "menu/boards/PopupThankYou.h"
+#include "services/NotificationDevice.h"
 #include "menu/shell/MenuShellFixture.h"
 
 namespace {
@@ -125,6 +126,9 @@ TEST_F(OnLoadTest, ThankYouTickerRestartsOnEachArrivalAndStopsWithTheMenu) {
 
 TEST_F(OnLoadTest, ThankYouClaimPaysOnceAndCountsDownToTheNextGift) {
   bootMenu();
+  // The device the game starts with, for the claim's reminder.
+  NotificationDevice::deliverOverride = [](const notify::LocalNotification&) {};
+  NotificationDevice::CreateInstance();
   onLoad().OnLoadDone();
   run(0.3);
   PopupThankYou* gift = live<PopupThankYou>();
@@ -142,12 +146,13 @@ TEST_F(OnLoadTest, ThankYouClaimPaysOnceAndCountsDownToTheNextGift) {
   EXPECT_FALSE(gift->buttonClaim->activeSelf()) << "a second claim must not be possible";
   EXPECT_TRUE(gift->buttonOK->activeSelf());
   EXPECT_TRUE(gift->time->activeSelf());
-  advanceClock(1);
+  EXPECT_EQ(gift->timeText->text(), "Gift: 29':59''");
+  advanceClock(2);
   run(1.05);
-  EXPECT_EQ(gift->timeText->text(), "Next gift: 29':59''");
-  advanceClock(1799);
+  EXPECT_EQ(gift->timeText->text(), "Gift: 29':58''");
+  advanceClock(1798);
   run(1.05);
-  EXPECT_EQ(gift->timeText->text(), "Next gift: 29':59''") << "the countdown ends when the time is reached";
+  EXPECT_EQ(gift->timeText->text(), "Gift: 29':58''") << "the countdown ends when the time is reached";
 
   // The next arrival within the half hour shows no gift.
   gift->HidePopup();
@@ -157,6 +162,7 @@ TEST_F(OnLoadTest, ThankYouClaimPaysOnceAndCountsDownToTheNextGift) {
   onLoad().OnLoadDone();
   run(0.3);
   EXPECT_FALSE(isShown<PopupThankYou>());
+  NotificationDevice::deliverOverride = nullptr;
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -164,8 +170,8 @@ TEST(ThankYouCountdown, ShowsMinutesAndSecondsLeftTruncated) {
   struct Case {
     double seconds;
     const char* text;
-  } cases[] = {{1799.9, "Next gift: 29':59''"}, {61, "Next gift: 01':01''"}, {0.5, "Next gift: 00':00''"},
-               {3600, "Next gift: 60':00''"}};
+  } cases[] = {{1799.9, "Gift: 29':59''"}, {61, "Gift: 01':01''"}, {0.5, "Gift: 00':00''"},
+               {3661, "Gift: 01':01''"}};  // past an hour (a clock set back): the minutes part
   for (const Case& c : cases) EXPECT_EQ(PopupThankYou::CountdownText(c.seconds), c.text) << c.seconds;
 }
 
