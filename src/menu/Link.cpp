@@ -70,7 +70,8 @@ std::string recipients() {
   size_t start = 0;
   for (;;) {
     size_t end = list->find(';', start);
-    std::string_view one = trimmed(std::string_view(*list).substr(start, end == std::string::npos ? list->npos : end - start));
+    const size_t length = end == std::string::npos ? list->npos : end - start;
+    std::string_view one = trimmed(std::string_view(*list).substr(start, length));
     if (!one.empty()) {
       if (!isMailbox(one)) {
         eng::log::error("{}: \"supportMail\" holds \"{}\", which is not a mail address; no mail is prepared", kSource,

@@ -137,9 +137,9 @@ TEST_F(MenuPopupsPlay, FiveStarsOpenTheStoreTwoLeadToAMailOnTheChosenTopic) {
   ASSERT_TRUE(mouse.click(shownPopup<PopupFeedback>()->gameObject(), "ButtonIdea"));
   ASSERT_EQ(opened().size(), 1u);
   const std::string mail = opened().front();
-  EXPECT_EQ(mail.rfind("mailto:support@vardel-games.example,feedback@vardel-games.example?subject=Torvale%20-%20Idea&body=",
-                       0),
-            0u)
+  const std::string start =
+      "mailto:support@vardel-games.example,feedback@vardel-games.example?subject=Torvale%20-%20Idea&body=";
+  EXPECT_EQ(mail.rfind(start, 0), 0u)
       << mail;
   EXPECT_NE(mail.find("%20-%20Map%3A%2010%20-%20Your%20feedback"), std::string::npos) << mail;
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();

@@ -56,4 +56,6 @@ void PopupFeedback::OnHideComplete() {
   UiMenuManager::ShowHint(UiMenuReferenceButtton::Feedback);
 }
 
-void PopupFeedback::Register(eng::World& world) { board_shell::registerBoard<PopupFeedback>(world, kTemplateName, &build); }
+void PopupFeedback::Register(eng::World& world) {
+  board_shell::registerBoard<PopupFeedback>(world, kTemplateName, &build);
+}

@@ -1,9 +1,9 @@
 // The menu's small popups drawn over the menu at the game's two screen
 // sizes, in English and in French: the settings, the rate popup with four
-// stars, the feedback topics, the thank-you gift counting down and the
-// rate-on-store board. Every text comes from the tables and fits its box
-// inside the panel. The pictures stay in the temporary folder
-// ("vardel-menu-popups-shots").
+// stars, the feedback topics, the rate-on-store board and the thank-you
+// gift counting down (last: its gems fly over the screen). Every text comes
+// from the tables and fits its box inside the panel. The pictures stay in
+// the temporary folder ("vardel-menu-popups-shots").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,13 +67,13 @@ TEST_F(MenuPopupsShotTest, PopupsShowTheirTextsInsideTheirPanelsInBothLanguagesA
          return &p->gameObject();
        }},
       {"feedback", [this] { return &manager().ShowImmediately<PopupFeedback>()->gameObject(); }},
+      {"rate_store", [] { return Board_UIs::Instance()->OpenAndReturnBoard(BoardRateStore::kBoardName); }},
       {"thank_you",
        [this] {
          PopupThankYou* p = manager().ShowImmediately<PopupThankYou>();
          p->Claim();
          return &p->gameObject();
        }},
-      {"rate_store", [] { return Board_UIs::Instance()->OpenAndReturnBoard(BoardRateStore::kBoardName); }},
   };
   for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
     bootMenu(size, true);

@@ -42,7 +42,7 @@ void useLinks(const nlohmann::ordered_json& section) {
 std::string decoded(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() + 0 && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+    if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
         std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
       out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
       i += 2;
@@ -231,7 +231,7 @@ TEST_F(MenuPopupsTest, ThankYouClaimSchedulesTheReminderAndCountsDownInRealTime)
 
   PopupThankYou* gift = manager().ShowImmediately<PopupThankYou>();
   run(0.3);
-  const DateTime claimed = DateTime::now();
+  const DateTime claimed = DateTime::utcNow();  // reminders wait in UTC
   const size_t before = NotificationDevice::Instance()->pending().size();  // the device's own on a due gift
   click(named(*gift, "ButtonClaim"));
   ASSERT_EQ(NotificationDevice::Instance()->pending().size(), before + 1);
