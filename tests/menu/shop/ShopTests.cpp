@@ -293,6 +293,19 @@ TEST_F(ShopTest, OnlyAWatchedVideoPaysGems) {
   }
 }
 
+// A change of the ads lets the watch button take taps only while a video can
+// be shown, without the offline notice.
+TEST_F(ShopTest, AnAdsChangeSetsWhetherTheWatchButtonTakesTaps) {
+  bootWithAds();
+  eng::Button& button = *video(open(std::any(1))).buttonWatchVideo->getComponent<eng::Button>();
+  for (bool online : {false, true, false}) {
+    eng::app::forceReachability(online ? static_cast<int>(eng::Reachability::ViaLocalAreaNetwork) : 0);
+    EventDispatcher::PostEvent(EventID::AdsChanged);
+    EXPECT_EQ(button.interactable, online);
+  }
+  EXPECT_TRUE(adNotices.empty()) << adNotices.front();
+}
+
 TEST_F(ShopTest, TheItemsTabDotFollowsTheFreeItems) {
   bootWithAds();
   fillFreeItems();
