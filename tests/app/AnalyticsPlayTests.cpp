@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BattleWins.h"
 #include "app/GameBoot.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
@@ -147,7 +148,7 @@ class AnalyticsPlay : public ::testing::Test {
   }
   bool home(eng::SceneObject& board) {
     game_boot::run(world, [] { return false; }, 40, kDt);
-    return mouse.click(board, "ButtonHome") && inMenu();
+    return mouse.click(board, "ButtonHome") && inMenu() && battle_wins::waitOutTestAd(world);
   }
 
   testing_support::LogCapture log;

@@ -12,6 +12,7 @@
 #include "battle_ui/EndBoards.h"
 #include "engine/core/World.h"
 #include "foundation/LoadingManager.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "support/MouseClicks.h"
 #include "support/ShownPopup.h"
 #include "units/BaseObject.h"
@@ -38,15 +39,29 @@ inline bool winBattle(eng::World& world) {
                         30000, kDt);
 }
 
+// Home on an end board may bring an interstitial once the pacing allows;
+// without a window the test ad closes by itself when its countdown ends.
+// Waits until no ad covers the game.
+inline bool waitOutTestAd(eng::World& world) {
+  return game_boot::run(
+      world,
+      [] {
+        ads::LocalAdNetwork* net = ads::LocalAdNetwork::Instance();
+        return !net || !net->showing();
+      },
+      600, kDt);
+}
+
 // The win, then Home on the victory board once its stars and cells have
-// come in, until the menu is up.
+// come in, until the menu is up and no ad covers it.
 inline bool winAndGoHome(eng::World& world, test_support::Mouse& mouse, LoadingManager& lm) {
   if (!winBattle(world)) return false;
   game_boot::run(world, [] { return false; }, 40, kDt);
   PopupVictory* victory = test_support::shownPopup<PopupVictory>();
   if (!victory || !mouse.click(victory->gameObject(), "ButtonHome")) return false;
   return game_boot::run(world, [&] { return world.scenes().activeScene().buildIndex == 1 && !lm.IsLoading(); }, 600,
-                        kDt);
+                        kDt) &&
+         waitOutTestAd(world);
 }
 
 }  // namespace battle_wins
