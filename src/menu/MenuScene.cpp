@@ -179,6 +179,9 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& stickman = menuButton("ButtonStickman", layer, "menu_button_stickman", "menu_stickman", {1, 0.5f},
                                      {-kColumnX, rows[2]}, round, [m] { m->OnClickShowPopupStickMan(); }, m);
   hint(menu, stickman, UiMenuReferenceButtton::Stickman);
+  // The stick-man's button comes with the stage from which its popup greets
+  // the player on arrival.
+  stickman.gameObject().addComponent<ButtonStageActivate>().stage = 4;
 
   // The modes that open with progress, along the bottom left of the play
   // buttons, under the map's stages.

@@ -25,6 +25,8 @@ using MenuShotsTest = MenuShellTest;
 TEST_F(MenuShotsTest, MenuButtonsFitTheScreenApartWithTheirNames) {
   const fs::path out = fs::temp_directory_path() / "vardel-menu-shots";
   fs::create_directories(out);
+  bootMenu();
+  GameDatas::StageCurrent(4);  // the stick-man's button comes at stage 4: every button shown
   for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
     for (const char* lang : {"English", "French"}) {
       bootMenu(size, true);

@@ -44,6 +44,7 @@ TEST_F(MenuButtonsTest, EachButtonOpensItsPopup) {
   };
   bootMenu();
   GameDatas::StageCurrent(5);
+  bootMenu();  // at stage 5 every button is shown
   for (const Case& c : cases) {
     click(menuButton(c.button));
     run(0.3);
