@@ -148,7 +148,7 @@ void buildLoadingScene(eng::World& world) {
   setting.setActive(false);
   lm.buttonSetting = settingButton;
   lm.showSettingPopup = [] {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ShowImmediately<PopupSettingsMenu>();
+    if (PopupManager* popups = PopupManager::Instance()) popups->ShowImmediately<SettingsMenuStart>();
   };
 
   lm.verText = label(start.transform(), "VerText", {0, 0}, {250, 50}, {460, 60}, 32, eng::TextAnchor::MiddleLeft);

@@ -146,7 +146,7 @@ TEST(Boot, GameSetUpMakesThePersistentServicesAndTheStartScreenOpensSettings) {
 
   lm->OnClickSetting();
   world.stepFrames(50);
-  PopupSettingsMenu* settings = PopupManager::Instance()->InstantiatePopup<PopupSettingsMenu>();
+  SettingsMenuStart* settings = PopupManager::Instance()->InstantiatePopup<SettingsMenuStart>();
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->gameObject().activeSelf());
   EXPECT_EQ(settings->verText->text(), "Feedback-Version: " + eng::app::version());
