@@ -53,46 +53,42 @@ void expectInk(eng::Renderer& r, const eng::Text& t, const std::string& where) {
 TEST_F(GiftShotsTest, TheCalendarAndTheLadderReadAtBothSizesInBothLanguages) {
   const fs::path out = fs::temp_directory_path() / "vardel-gift-shots";
   fs::create_directories(out);
-  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
-    for (const char* lang : {"English", "French"}) {
-      freshStore();
-      bootMenu(size, true);
-      language::LanguageManager::language(lang);
-      const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
-      auto& r = world->service<eng::Renderer>();
+  forEachLook([&](eng::Vec2 size, const char* lang) {
+    language::LanguageManager::language(lang);
+    const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
+    auto& r = world->service<eng::Renderer>();
 
-      // Days 1 and 2 claimed, day 3 to claim.
-      GameDatas::dayClaimDailyGift(3);
-      GameDatas::timeClaimDailyGift(DateTime::now());
-      PopupDailyGift& calendar = *manager().ShowImmediately<PopupDailyGift>();
-      run(2);
-      world->step();
-      ASSERT_TRUE(r.saveScreenshot(out / ("calendar_" + where + ".png")));
-      const eng::Rect view = eng::rectTransformOf(calendar.scrollRect->gameObject()).worldRect();
-      EXPECT_GT(checkLabels(calendar, where, &view), 8) << where;
-      DailyGiftItem& today = *calendar.items[2];
-      expectInk(r, *today.dayText, where);
-      expectInk(r, *today.buttonClaim->getComponentInChildren<eng::Text>(), where);
-      calendar.HidePopup();
-      run(0.5);
+    // Days 1 and 2 claimed, day 3 to claim.
+    GameDatas::dayClaimDailyGift(3);
+    GameDatas::timeClaimDailyGift(DateTime::now());
+    PopupDailyGift& calendar = *manager().ShowImmediately<PopupDailyGift>();
+    run(2);
+    world->step();
+    ASSERT_TRUE(r.saveScreenshot(out / ("calendar_" + where + ".png")));
+    const eng::Rect view = eng::rectTransformOf(calendar.scrollRect->gameObject()).worldRect();
+    EXPECT_GT(checkLabels(calendar, where, &view), 8) << where;
+    DailyGiftItem& today = *calendar.items[2];
+    expectInk(r, *today.dayText, where);
+    expectInk(r, *today.buttonClaim->getComponentInChildren<eng::Text>(), where);
+    calendar.HidePopup();
+    run(0.5);
 
-      // Step 1 claimed, step 2 to claim; then the closed ladder's countdown.
-      GameDatas::indexAdsReward(2);
-      PopupAdsReward& ladder = *manager().ShowImmediately<PopupAdsReward>();
-      run(0.6);
-      world->step();
-      ASSERT_TRUE(r.saveScreenshot(out / ("ladder_" + where + ".png")));
-      EXPECT_GT(checkLabels(ladder, where), 8) << where;
-      expectInk(r, *ladder.adsRewardItems[1]->buttonWatch->getComponentInChildren<eng::Text>(), where);
-      ladder.adsRewardItems[1]->ClaimVideo();
-      ladder.adsRewardItems[2]->ClaimVideo();
-      run(0.3);
-      world->step();
-      ASSERT_TRUE(r.saveScreenshot(out / ("ladder_closed_" + where + ".png")));
-      checkLabels(ladder, where);
-      expectInk(r, *ladder.timeResetText, where);
-    }
-  }
+    // Step 1 claimed, step 2 to claim; then the closed ladder's countdown.
+    GameDatas::indexAdsReward(2);
+    PopupAdsReward& ladder = *manager().ShowImmediately<PopupAdsReward>();
+    run(0.6);
+    world->step();
+    ASSERT_TRUE(r.saveScreenshot(out / ("ladder_" + where + ".png")));
+    EXPECT_GT(checkLabels(ladder, where), 8) << where;
+    expectInk(r, *ladder.adsRewardItems[1]->buttonWatch->getComponentInChildren<eng::Text>(), where);
+    ladder.adsRewardItems[1]->ClaimVideo();
+    ladder.adsRewardItems[2]->ClaimVideo();
+    run(0.3);
+    world->step();
+    ASSERT_TRUE(r.saveScreenshot(out / ("ladder_closed_" + where + ".png")));
+    checkLabels(ladder, where);
+    expectInk(r, *ladder.timeResetText, where);
+  });
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

@@ -42,50 +42,46 @@ using test_support::inside;
 TEST_F(QuestBoardShotsTest, TheBoardReadsAtBothSizesInBothLanguages) {
   const fs::path out = fs::temp_directory_path() / "vardel-quest-board-shots";
   fs::create_directories(out);
-  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
-    for (const char* lang : {"English", "French"}) {
-      freshStore();
-      bootMenu(size, true);
-      language::LanguageManager::language(lang);
-      QuestValue::countStageWin(1);
-      GameDatas::QuestPoint(50);
-      for (const auto& q : ResourcesData::GetQuestDatas())
-        if (q->name == "QuestEarnGem1") q->claimed(true);
-      PopupQuest& board = *manager().ShowImmediately<PopupQuest>();
-      run(0.6);
-      auto& r = world->service<eng::Renderer>();
-      const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
-      world->step();
-      ASSERT_TRUE(r.saveScreenshot(out / ("daily_" + where + ".png")));
+  forEachLook([&](eng::Vec2 size, const char* lang) {
+    language::LanguageManager::language(lang);
+    QuestValue::countStageWin(1);
+    GameDatas::QuestPoint(50);
+    for (const auto& q : ResourcesData::GetQuestDatas())
+      if (q->name == "QuestEarnGem1") q->claimed(true);
+    PopupQuest& board = *manager().ShowImmediately<PopupQuest>();
+    run(0.6);
+    auto& r = world->service<eng::Renderer>();
+    const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
+    world->step();
+    ASSERT_TRUE(r.saveScreenshot(out / ("daily_" + where + ".png")));
 
-      const eng::Rect boardRect = board._popupPanel->worldRect();
-      std::vector<eng::Text*> texts;
-      board.gameObject().getComponentsInChildren(texts);
-      int checked = 0;
-      for (eng::Text* t : texts) {
-        if (!t->gameObject().activeInHierarchy() || t->text().empty()) continue;
-        if (t->transform().parent()->gameObject().name() == "Ribbon") continue;  // the frame's title stands above
-        const eng::Rect box = eng::rectTransformOf(t->gameObject()).worldRect();
-        EXPECT_TRUE(inside(box, boardRect)) << where << " " << t->gameObject().name() << " " << t->text();
-        EXPECT_EQ(t->text().find("Have no key"), std::string::npos) << where << " " << t->gameObject().name();
-        ++checked;
-      }
-      EXPECT_GT(checked, 20) << where;
-      for (QuestItem* row : {board.currentQuestTab->questItemObjs[0]->getComponent<QuestItem>(),
-                             board.currentQuestTab->questItemObjs[1]->getComponent<QuestItem>()}) {
-        const test_support::Ink ink =
-            test_support::inkIn(r, eng::rectTransformOf(row->describeText->gameObject()).worldRect(), 0.5f);
-        EXPECT_GT(ink.inked, 0) << where << ": " << row->describeText->text();
-      }
-      const test_support::Ink line =
-          test_support::inkIn(r, eng::rectTransformOf(board.timeText->gameObject()).worldRect(), 0.5f);
-      EXPECT_GT(line.inked, 0) << where << ": the refresh line is drawn";
-
-      board.SelectTab("Battle");
-      run(0.2);
-      ASSERT_TRUE(r.saveScreenshot(out / ("battle_" + where + ".png")));
+    const eng::Rect boardRect = board._popupPanel->worldRect();
+    std::vector<eng::Text*> texts;
+    board.gameObject().getComponentsInChildren(texts);
+    int checked = 0;
+    for (eng::Text* t : texts) {
+      if (!t->gameObject().activeInHierarchy() || t->text().empty()) continue;
+      if (t->transform().parent()->gameObject().name() == "Ribbon") continue;  // the frame's title stands above
+      const eng::Rect box = eng::rectTransformOf(t->gameObject()).worldRect();
+      EXPECT_TRUE(inside(box, boardRect)) << where << " " << t->gameObject().name() << " " << t->text();
+      EXPECT_EQ(t->text().find("Have no key"), std::string::npos) << where << " " << t->gameObject().name();
+      ++checked;
     }
-  }
+    EXPECT_GT(checked, 20) << where;
+    for (QuestItem* row : {board.currentQuestTab->questItemObjs[0]->getComponent<QuestItem>(),
+                           board.currentQuestTab->questItemObjs[1]->getComponent<QuestItem>()}) {
+      const test_support::Ink ink =
+          test_support::inkIn(r, eng::rectTransformOf(row->describeText->gameObject()).worldRect(), 0.5f);
+      EXPECT_GT(ink.inked, 0) << where << ": " << row->describeText->text();
+    }
+    const test_support::Ink line =
+        test_support::inkIn(r, eng::rectTransformOf(board.timeText->gameObject()).worldRect(), 0.5f);
+    EXPECT_GT(line.inked, 0) << where << ": the refresh line is drawn";
+
+    board.SelectTab("Battle");
+    run(0.2);
+    ASSERT_TRUE(r.saveScreenshot(out / ("battle_" + where + ".png")));
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -53,6 +54,16 @@ class MenuShellTest : public MenuPopupTest {
     closeStore();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+  }
+  // Runs `look` on a fresh menu drawn offscreen at each phone screen size,
+  // in each language before it is set.
+  void forEachLook(const std::function<void(eng::Vec2 size, const char* lang)>& look) {
+    for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}})
+      for (const char* lang : {"English", "French"}) {
+        freshStore();
+        bootMenu(size, true);
+        look(size, lang);
+      }
   }
   // The menu once more, as after a battle: a new scene on the same store.
   void reloadMenu() {

@@ -43,62 +43,58 @@ float colourIn(eng::Renderer& r, const eng::Rect& box) {
 TEST_F(TowerBoardShotTest, TheBoardReadsAtBothSizesInBothLanguages) {
   const fs::path out = fs::temp_directory_path() / "vardel-tower-board-shots";
   fs::create_directories(out);
-  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
-    for (const char* lang : {"English", "French"}) {
-      freshStore();
-      bootMenu(size, true);
-      language::LanguageManager::language(lang);
-      GameDatas::StageCurrent(12);
-      GameDatas::Badges(25);
-      GameDatas::UnlockTower(TowerID::golem);
-      GameDatas::towersUsed({TowerID::turret, TowerID::none, TowerID::archer, TowerID::golem});
-      PopupTower& board = *manager().ShowImmediately<PopupTower>();
+  forEachLook([&](eng::Vec2 size, const char* lang) {
+    language::LanguageManager::language(lang);
+    GameDatas::StageCurrent(12);
+    GameDatas::Badges(25);
+    GameDatas::UnlockTower(TowerID::golem);
+    GameDatas::towersUsed({TowerID::turret, TowerID::none, TowerID::archer, TowerID::golem});
+    PopupTower& board = *manager().ShowImmediately<PopupTower>();
+    run(0.5);
+    TowerInventory& inv = *board.towerInventory;
+    auto& r = world->service<eng::Renderer>();
+    const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
+    const eng::Rect boardRect = board._popupPanel->worldRect();
+    const eng::Transform* ribbon = board._popupPanel->transform().find("Ribbon");
+
+    for (TowerID id : {TowerID::golem, TowerID::electric, TowerID::ice}) {
+      click(*inv.ItemOf(id));
       run(0.5);
-      TowerInventory& inv = *board.towerInventory;
-      auto& r = world->service<eng::Renderer>();
-      const std::string where = std::string(lang) + "_" + std::to_string(int(size.x));
-      const eng::Rect boardRect = board._popupPanel->worldRect();
-      const eng::Transform* ribbon = board._popupPanel->transform().find("Ribbon");
-
-      for (TowerID id : {TowerID::golem, TowerID::electric, TowerID::ice}) {
-        click(*inv.ItemOf(id));
-        run(0.5);
-        const std::string shot = ExtensionMethods::ToStringCached(id) + "_" + where;
-        ASSERT_TRUE(r.saveScreenshot(out / (shot + ".png")));
-        std::vector<eng::Text*> texts;
-        board.gameObject().getComponentsInChildren(texts);
-        for (eng::Text* t : texts) {
-          if (!t->gameObject().activeInHierarchy() || t->text().empty()) continue;
-          if (t->transform().isChildOf(ribbon)) continue;  // the frame's ribbon stands above the board
-          const eng::Rect box = eng::rectTransformOf(t->gameObject()).worldRect();
-          EXPECT_TRUE(inside(box, boardRect)) << shot << " " << t->gameObject().name() << " " << t->text();
-          EXPECT_EQ(t->text().find("Have no key"), std::string::npos) << shot << " " << t->gameObject().name();
-          if (t->gameObject().name() == "TowerName" || t->gameObject().name() == "TowerDescribe")
-            EXPECT_GT(test_support::inkIn(r, box, 0.4f).inked, 0) << shot << ": " << t->text() << " is drawn";
-        }
-        SceneObjectRenderer& picture = id == TowerID::golem ? *inv.towerRen : *inv.towerRenGray;
-        ASSERT_TRUE(picture.preview()) << shot;
-        // The keep's middle, with its mark: away from the coloured stage behind.
-        const eng::Rect p = eng::rectTransformOf(*picture.preview()).worldRect();
-        const float colour = colourIn(r, {p.x + p.width * 0.35f, p.y + p.height * 0.25f, p.width * 0.3f, p.height * 0.3f});
-        if (id == TowerID::golem) EXPECT_GT(colour, 0.15f) << shot << ": an owned tower in colour";
-        else EXPECT_LT(colour, 0.05f) << shot << ": a locked tower in grey";
+      const std::string shot = ExtensionMethods::ToStringCached(id) + "_" + where;
+      ASSERT_TRUE(r.saveScreenshot(out / (shot + ".png")));
+      std::vector<eng::Text*> texts;
+      board.gameObject().getComponentsInChildren(texts);
+      for (eng::Text* t : texts) {
+        if (!t->gameObject().activeInHierarchy() || t->text().empty()) continue;
+        if (t->transform().isChildOf(ribbon)) continue;  // the frame's ribbon stands above the board
+        const eng::Rect box = eng::rectTransformOf(t->gameObject()).worldRect();
+        EXPECT_TRUE(inside(box, boardRect)) << shot << " " << t->gameObject().name() << " " << t->text();
+        EXPECT_EQ(t->text().find("Have no key"), std::string::npos) << shot << " " << t->gameObject().name();
+        if (t->gameObject().name() == "TowerName" || t->gameObject().name() == "TowerDescribe")
+          EXPECT_GT(test_support::inkIn(r, box, 0.4f).inked, 0) << shot << ": " << t->text() << " is drawn";
       }
-
-      // The deck row lifted while the golem waits for a slot.
-      click(*inv.ItemOf(TowerID::golem));
-      click(*inv.buttonEquipped->transform().find("ButtonRemove"));
-      click(inv.buttonEquip->transform());
-      run(0.3);
-      ASSERT_TRUE(r.saveScreenshot(out / ("placing_" + where + ".png")));
-      ASSERT_TRUE(inv.equipTable->equipCanvas->activeInHierarchy()) << where;
-      EXPECT_GT(test_support::inkIn(r, eng::rectTransformOf(inv.equipTable->describeText->gameObject()).worldRect(), 0.4f)
-                    .inked,
-                0)
-          << where << ": the row's line shows above the shade";
-      EXPECT_TRUE(problems.empty()) << where << ": " << problems.front();
+      SceneObjectRenderer& picture = id == TowerID::golem ? *inv.towerRen : *inv.towerRenGray;
+      ASSERT_TRUE(picture.preview()) << shot;
+      // The keep's middle, with its mark: away from the coloured stage behind.
+      const eng::Rect p = eng::rectTransformOf(*picture.preview()).worldRect();
+      const float colour = colourIn(r, {p.x + p.width * 0.35f, p.y + p.height * 0.25f, p.width * 0.3f, p.height * 0.3f});
+      if (id == TowerID::golem) EXPECT_GT(colour, 0.15f) << shot << ": an owned tower in colour";
+      else EXPECT_LT(colour, 0.05f) << shot << ": a locked tower in grey";
     }
-  }
+
+    // The deck row lifted while the golem waits for a slot.
+    click(*inv.ItemOf(TowerID::golem));
+    click(*inv.buttonEquipped->transform().find("ButtonRemove"));
+    click(inv.buttonEquip->transform());
+    run(0.3);
+    ASSERT_TRUE(r.saveScreenshot(out / ("placing_" + where + ".png")));
+    ASSERT_TRUE(inv.equipTable->equipCanvas->activeInHierarchy()) << where;
+    EXPECT_GT(test_support::inkIn(r, eng::rectTransformOf(inv.equipTable->describeText->gameObject()).worldRect(), 0.4f)
+                  .inked,
+              0)
+        << where << ": the row's line shows above the shade";
+    EXPECT_TRUE(problems.empty()) << where << ": " << problems.front();
+  });
 }
 
 }  // namespace
