@@ -71,29 +71,6 @@ def bar_fill(art, w=512, h=30):
     return c
 
 
-def button(art, col, w=250, h=92):
-    c = art.Canvas(w, h)
-    c.rounded(1, 4, w - 2, h - 2, 18, art.INK)
-    c.rounded(4, 8, w - 5, h - 5, 15, art.shade(col, 0.65))
-    c.rounded(4, 4, w - 5, h - 14, 15, col)
-    c.rounded(14, 10, w - 15, 22, 6, art.shade(col, 1.2))
-    return c
-
-
-def ad_mark(art, d=62):
-    """A film frame with a play triangle: this claim plays an ad first."""
-    c = art.Canvas(d, d)
-    c.rounded(3, 10, d - 4, d - 8, 8, art.INK)
-    c.rounded(7, 14, d - 8, d - 12, 5, WHITE)
-    for x in range(12, d - 10, 10):
-        c.rect(x, 16, x + 4, 19, art.INK)
-        c.rect(x, d - 17, x + 4, d - 14, art.INK)
-    m = d / 2
-    c.poly([(m - 8, m - 10), (m - 8, m + 9), (m + 11, m)], art.INK)
-    c.poly([(m - 5, m - 5), (m - 5, m + 4), (m + 5, m)], (214, 52, 44, 255))
-    return c
-
-
 def reward_plate(art, d=104):
     c = art.Canvas(d, d)
     c.rounded(1, 1, d - 2, d - 2, 16, art.INK)
@@ -162,9 +139,9 @@ def add_sprites(sheet, art):
     sheet.add("quests_rank", rank(art))
     sheet.add("quests_bar_back", bar_back(art))
     sheet.add("quests_bar_fill", bar_fill(art))
-    sheet.add("quests_button_claim", button(art, GREEN))
-    sheet.add("quests_button_fade", button(art, GREY))
-    sheet.add("quests_button_ads", button(art, PURPLE))
-    sheet.add("quests_ad_mark", ad_mark(art))
+    sheet.add("quests_button_claim", art.glossy_button(GREEN, 250, 92))
+    sheet.add("quests_button_fade", art.glossy_button(GREY, 250, 92))
+    sheet.add("quests_button_ads", art.glossy_button(PURPLE, 250, 92))
+    sheet.add("quests_ad_mark", art.film_mark(62, (214, 52, 44, 255)))
     sheet.add("quests_reward_plate", reward_plate(art))
     sheet.add("quests_icon_point", quest_point(art))

@@ -69,29 +69,6 @@ def gem_pile(art, w=240, h=180):
     return c
 
 
-def button(art, w=320, h=100):
-    c = art.Canvas(w, h)
-    c.rounded(1, 4, w - 2, h - 2, 20, art.INK)
-    c.rounded(4, 8, w - 5, h - 5, 17, art.shade(GREEN, 0.6))
-    c.rounded(4, 4, w - 5, h - 14, 17, GREEN)
-    c.rounded(14, 10, w - 15, 22, 6, art.shade(GREEN, 1.3))
-    return c
-
-
-def film_mark(art, d=60):
-    """A film frame with a play triangle: a video plays first."""
-    c = art.Canvas(d, d)
-    c.rounded(3, 10, d - 4, d - 8, 8, art.INK)
-    c.rounded(7, 14, d - 8, d - 12, 5, WHITE)
-    for x in range(12, d - 10, 10):
-        c.rect(x, 16, x + 4, 19, art.INK)
-        c.rect(x, d - 17, x + 4, d - 14, art.INK)
-    m = d / 2
-    c.poly([(m - 8, m - 10), (m - 8, m + 9), (m + 11, m)], art.INK)
-    c.poly([(m - 5, m - 5), (m - 5, m + 4), (m + 5, m)], GREEN)
-    return c
-
-
 def emblem(art, kind, d=60):
     """White tab emblems (tinted by the board), with an ink outline."""
     c = art.Canvas(d, d)
@@ -138,6 +115,6 @@ def add_sprites(sheet, art):
         sheet.add(f"shop_tab_icon_{kind}", emblem(art, kind))
     sheet.add("shop_card", card(art))
     sheet.add("shop_gem_pile", gem_pile(art))
-    sheet.add("shop_button_video", button(art))
-    sheet.add("shop_film_mark", film_mark(art))
+    sheet.add("shop_button_video", art.glossy_button(GREEN, 320, 100, radius=20, dark=0.6, light=1.3))
+    sheet.add("shop_film_mark", art.film_mark(60, GREEN))
     sheet.add("shop_crystal_plate", crystal_plate(art))

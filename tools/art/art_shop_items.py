@@ -44,15 +44,6 @@ def icon_plate(art, d=132):
     return c
 
 
-def button(art, col, w=250, h=96):
-    c = art.Canvas(w, h)
-    c.rounded(1, 4, w - 2, h - 2, 18, art.INK)
-    c.rounded(4, 8, w - 5, h - 5, 15, art.shade(col, 0.65))
-    c.rounded(4, 4, w - 5, h - 14, 15, col)
-    c.rounded(14, 10, w - 15, 22, 6, art.shade(col, 1.2))
-    return c
-
-
 def timer_plate(art, w=250, h=96):
     c = art.Canvas(w, h)
     c.rounded(1, 1, w - 2, h - 2, 18, art.INK)
@@ -103,8 +94,8 @@ def add_sprites(sheet, art):
     sheet.add("shop_items_row", row(art, BLUE_RIM, SLATE, SLATE_DARK))
     sheet.add("shop_items_row_free", row(art, GOLD, FOREST, FOREST_DARK))
     sheet.add("shop_items_icon_plate", icon_plate(art))
-    sheet.add("shop_items_button_claim", button(art, GREEN))
-    sheet.add("shop_items_button_buy", button(art, CRYSTAL))
+    sheet.add("shop_items_button_claim", art.glossy_button(GREEN, 250, 96))
+    sheet.add("shop_items_button_buy", art.glossy_button(CRYSTAL, 250, 96))
     sheet.add("shop_items_timer_plate", timer_plate(art))
     sheet.add("shop_items_max_plate", max_plate(art))
     sheet.add("shop_items_clock", clock(art))

@@ -161,6 +161,32 @@ def rgb(h, a=255):
 
 
 INK = rgb("1e1a24")
+WHITE = (255, 255, 255, 255)
+
+
+def glossy_button(col, w, h, radius=18, dark=0.65, light=1.2):
+    """A raised button face: dark outline, a shaded lip below, the face and a
+    light glint along its top."""
+    c = Canvas(w, h)
+    c.rounded(1, 4, w - 2, h - 2, radius, INK)
+    c.rounded(4, 8, w - 5, h - 5, radius - 3, shade(col, dark))
+    c.rounded(4, 4, w - 5, h - 14, radius - 3, col)
+    c.rounded(14, 10, w - 15, 22, 6, shade(col, light))
+    return c
+
+
+def film_mark(d, play):
+    """A film frame with a play triangle in `play`: a video plays first."""
+    c = Canvas(d, d)
+    c.rounded(3, 10, d - 4, d - 8, 8, INK)
+    c.rounded(7, 14, d - 8, d - 12, 5, WHITE)
+    for x in range(12, d - 10, 10):
+        c.rect(x, 16, x + 4, 19, INK)
+        c.rect(x, d - 17, x + 4, d - 14, INK)
+    m = d / 2
+    c.poly([(m - 8, m - 10), (m - 8, m + 9), (m + 11, m)], INK)
+    c.poly([(m - 5, m - 5), (m - 5, m + 4), (m + 5, m)], play)
+    return c
 
 # ---------------------------------------------------------------- sheet packing
 
