@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BattleWins.h"
+#include "ShopClicks.h"
 #include "app/GameBoot.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -73,15 +74,6 @@ class MetaGamePlay : public ::testing::Test {
   static bool openFromMenu(eng::World& world, Mouse& mouse, const char* button) {
     return mouse.click(world.findObjectsOfType<eng::Button>(), button);
   }
-  template <class Cell>
-  static Cell* shopRow(PopupShop& shop, ItemID id) {
-    std::vector<Cell*> cells;
-    shop.gameObject().getComponentsInChildren(cells);
-    for (Cell* c : cells)
-      if (c->itemDatabase && c->itemDatabase->itemID == id) return c;
-    return nullptr;
-  }
-
   fs::path dir;
   testing_support::LogCapture log;
 };
@@ -122,13 +114,9 @@ TEST_F(MetaGamePlay, GiftsClaimedAndAnItemBoughtByClicksGoIntoTheBattleAndSurviv
     EXPECT_FALSE(PopupDailyGift::HasNotice()) << "day 2 waits for midnight";
     ASSERT_TRUE(closeBy<PopupDailyGift>(world, mouse, "ButtonClose"));
 
-    ASSERT_TRUE(openFromMenu(world, mouse, "ButtonShop"));
-    ASSERT_TRUE(wait(world, [] { return shownPopup<PopupShop>() != nullptr; }, 40));
-    wait(world, [] { return false; }, 10);
-    PopupShop& shop = *shownPopup<PopupShop>();
-    ASSERT_TRUE(mouse.click(shop.gameObject(), "ButtonTab4"));
-    wait(world, [] { return false; }, 4);
-    ItemNormalShopItem* fire = shopRow<ItemNormalShopItem>(shop, ItemID::hellfire);
+    PopupShop* items = shop_clicks::openItems(world, mouse, kDt);
+    ASSERT_TRUE(items);
+    ItemNormalShopItem* fire = shop_clicks::row<ItemNormalShopItem>(*items, ItemID::hellfire);
     ASSERT_TRUE(fire);
     const int crystalsBefore = GameDatas::Crystal();
     ASSERT_TRUE(mouse.click(fire->gameObject(), "ButtonBuy"));
@@ -159,7 +147,6 @@ TEST_F(MetaGamePlay, GiftsClaimedAndAnItemBoughtByClicksGoIntoTheBattleAndSurviv
   }
   {
     eng::World world;
-    Mouse mouse{world, kDt};
     ASSERT_TRUE(world.prefs().open(dir));
     ASSERT_TRUE(boot(world));
     EXPECT_EQ(shownPopup<PopupThankYou>(), nullptr) << "the next thank-you gift is half an hour away";

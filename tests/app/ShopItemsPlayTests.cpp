@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ShopClicks.h"
 #include "app/GameBoot.h"
 #include "data/GameDatas.h"
 #include "data/ResourcesData.h"
@@ -57,25 +58,6 @@ class ShopItemsPlay : public ::testing::Test {
     wait(world, [] { return false; }, 20);
     return true;
   }
-  // The shop from the menu's button, then its items tab.
-  static PopupShop* openItems(eng::World& world, test_support::Mouse& mouse) {
-    if (!mouse.click(world.findObjectsOfType<eng::Button>(), "ButtonShop")) return nullptr;
-    if (!wait(world, [] { return shownPopup<PopupShop>() != nullptr; }, 40)) return nullptr;
-    wait(world, [] { return false; }, 10);
-    PopupShop* shop = shownPopup<PopupShop>();
-    if (!mouse.click(shop->gameObject(), "ButtonTab4")) return nullptr;
-    wait(world, [] { return false; }, 4);
-    return shop->shownTab() == 4 ? shop : nullptr;
-  }
-  template <class Cell>
-  static Cell* row(PopupShop& shop, ItemID id) {
-    std::vector<Cell*> cells;
-    shop.gameObject().getComponentsInChildren(cells);
-    for (Cell* c : cells)
-      if (c->itemDatabase && c->itemDatabase->itemID == id) return c;
-    return nullptr;
-  }
-
   fs::path dir;
   testing_support::LogCapture log;
 };
@@ -88,10 +70,10 @@ TEST_F(ShopItemsPlay, AnItemBoughtForCrystalsAndAFreeRefillAreKeptAfterARestart)
     ASSERT_TRUE(boot(world, dir));
     GameDatas::StageCurrent(3);
     GameDatas::Crystal(100);
-    PopupShop* shop = openItems(world, mouse);
+    PopupShop* shop = shop_clicks::openItems(world, mouse, kDt);
     ASSERT_TRUE(shop);
 
-    ItemNormalShopItem* fire = row<ItemNormalShopItem>(*shop, ItemID::hellfire);
+    ItemNormalShopItem* fire = shop_clicks::row<ItemNormalShopItem>(*shop, ItemID::hellfire);
     ASSERT_TRUE(fire);
     price = fire->price;
     ASSERT_TRUE(mouse.click(fire->gameObject(), "ButtonBuy"));
@@ -99,7 +81,7 @@ TEST_F(ShopItemsPlay, AnItemBoughtForCrystalsAndAFreeRefillAreKeptAfterARestart)
     EXPECT_EQ(ResourcesData::GetItemDatabase(ItemID::hellfire)->quantity(), 1);
     EXPECT_EQ(fire->countText->text(), "Own: 1");
 
-    ItemFreeShopItem* box = row<ItemFreeShopItem>(*shop, ItemID::dynamicBox);
+    ItemFreeShopItem* box = shop_clicks::row<ItemFreeShopItem>(*shop, ItemID::dynamicBox);
     ASSERT_TRUE(box);
     ASSERT_TRUE(box->buttonClaim->activeInHierarchy());
     mouse.click(*box->buttonClaim);
@@ -122,9 +104,9 @@ TEST_F(ShopItemsPlay, AnItemBoughtForCrystalsAndAFreeRefillAreKeptAfterARestart)
     EXPECT_EQ(GameDatas::Crystal(), 100 - price);
     EXPECT_EQ(ResourcesData::GetItemDatabase(ItemID::hellfire)->quantity(), 1);
     EXPECT_EQ(ResourcesData::GetItemDatabase(ItemID::dynamicBox)->quantity(), 1);
-    PopupShop* shop = openItems(world, mouse);
+    PopupShop* shop = shop_clicks::openItems(world, mouse, kDt);
     ASSERT_TRUE(shop);
-    ItemFreeShopItem* box = row<ItemFreeShopItem>(*shop, ItemID::dynamicBox);
+    ItemFreeShopItem* box = shop_clicks::row<ItemFreeShopItem>(*shop, ItemID::dynamicBox);
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->buttonClaim->activeInHierarchy()) << "the refill still waits";
     EXPECT_EQ(box->timeText->text().substr(0, 3), "03:");
