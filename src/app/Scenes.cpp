@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/LoadingScene.h"
 #include "battle/BattleScene.h"
+#include "battle/pvp/PvPScene.h"
 #include "battle_ui/BattleInterface.h"
 #include "battle_ui/EndBoards.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "foundation/PopupManager.h"
 #include "foundation/PoolManager.h"
 #include "menu/MenuScene.h"
+#include "menu/lobby/LobbyScene.h"
 #include "menu/widgets/TapUIEffect.h"
 #include "services/Analytics.h"
 #include "services/NotificationDevice.h"
@@ -42,6 +44,15 @@ void buildBattleScene(eng::World& world, const eng::Scene&) {
   BattleInterface::Build(world);
 }
 
+// The two-team lobby.
+void buildLobbyScene(eng::World& world, const eng::Scene&) { LobbyScene::Build(world); }
+
+// The two-team battle, loaded on top of its lobby.
+void buildTwoTeamScene(eng::World& world, const eng::Scene&) {
+  PvPScene::Build(world);
+  BattleInterface::BuildTwoTeam(world);
+}
+
 // The analytics object lives for the whole run.
 void createAnalytics() {
   if (Analytics::instance()) return;
@@ -57,7 +68,8 @@ void registerScenes(eng::World& world) {
   s.registerScene(0, "Loading", [](eng::World& w, const eng::Scene&) { buildLoadingScene(w); });
   s.registerScene(1, "Menu", &buildMenuScene);
   s.registerScene(2, "GamePlay", &buildBattleScene);
-  s.registerScene(4, "PvPContent", [](eng::World&, const eng::Scene&) {});
+  s.registerScene(LobbyScene::kBuildIndex, "PvPLobby", &buildLobbyScene);
+  s.registerScene(4, "PvPContent", &buildTwoTeamScene);
 #ifdef VARDEL_DEV
   // The renderer's hand test, reachable in development builds only.
   s.registerScene(kRenderTestScene, "RenderTest", [](eng::World& w, const eng::Scene&) { eng::buildRenderTestScene(w); });

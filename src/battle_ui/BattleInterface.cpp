@@ -45,3 +45,5 @@ void BattleInterface::Build(eng::World& world) {
   };
   HeroManager::Install(world, GamePlay_UIControll::Instance());
 }
+
+void BattleInterface::BuildTwoTeam(eng::World& world) { Build(world); }

@@ -11,4 +11,6 @@ class World;
 class BattleInterface {
  public:
   static void Build(eng::World& world);
+  // The same on the two-team battle's content, with the two-team hero manager.
+  static void BuildTwoTeam(eng::World& world);
 };

@@ -42,6 +42,8 @@ class LoadingManager : public eng::Component {
   static constexpr int kSceneLoading = 0;
   static constexpr int kSceneMenu = 1;
   static constexpr int kSceneBattle = 2;
+  static constexpr int kSceneLobby = 3;  // the two-team lobby
+  static constexpr int kSceneTwoTeam = 4;  // the two-team battle, on top of its lobby
 
   ~LoadingManager() override;
 

@@ -843,7 +843,8 @@ def main():
                                     ("art_tower_board", "tower_board"), ("art_tower_abilities", "tower_abilities"),
                                     ("art_quests", "quests"), ("art_milestones", "milestones"),
                                     ("art_shop", "shop"), ("art_shop_items", "shop_items"), ("art_gifts", "gifts"),
-                                    ("art_menu_popups", "menu_popups"), ("art_activation", "activation")):
+                                    ("art_menu_popups", "menu_popups"), ("art_activation", "activation"),
+                                    ("art_pvp_map", "pvp_map"), ("art_lobby", "lobby")):
         module = importlib.import_module(module_name)
         sheet = Sheet(sheet_name, 512)
         module.add_sprites(sheet, sys.modules[__name__])

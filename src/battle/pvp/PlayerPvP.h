@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/pvp/DataBot.h"
+#include "battle/pvp/TeamPvP.h"
+#include "engine/core/SceneObject.h"
+#include "foundation/Dictionary.h"
+
+class BaseObject;
+
+// The two-team battle's registry: the player's team, the team of every unit
+// that can kill, and the bot team's recorded timeline, whose actions it
+// performs on the bot team's own slots and heroes as they fall due. The mode
+// is on while an instance lives.
+class PlayerPvP : public eng::Component {
+ public:
+  int32_t PlayerTeam = 0;
+  eng::Handle<::DataBot> DataBot;
+  float TimeLine = 0;
+  bool IsRunning = false;
+  std::vector<KeyNode>* historySort = nullptr;  // the bot record's own sorted list
+  Dictionary<eng::Handle<::BaseObject>, eng::Handle<TeamPvP>> TeamPvpCollection;
+
+  // The live registry, or null outside the two-team battle.
+  static PlayerPvP* Instance();
+  // Whether the two-team battle is on.
+  static bool IsOn() { return Instance() != nullptr; }
+  // The bot team's number: the team that is not the player's.
+  int BotTeam() const { return PlayerTeam == 0 ? 1 : 0; }
+
+  void AddTeamPvp(::BaseObject* baseObject, TeamPvP* teampvp);
+  TeamPvP* GetTeamPvp(const ::BaseObject* baseObject) const;
+  // Sets the player's team, takes a bot record, spawns its heroes for the bot
+  // team and starts its timeline.
+  void Init(int _PlayerTeam);
+  // Performs one recorded action for the bot team.
+  void ApplyKeyNote(KeyNode& key);
+
+  void awake() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  static inline eng::Handle<PlayerPvP> instance_;
+};

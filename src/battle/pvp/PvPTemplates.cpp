@@ -1,0 +1,3 @@
+#include "battle/pvp/PvPTemplates.h"
+
+void RegisterPvPUnitTemplates(eng::Templates&) {}
