@@ -86,7 +86,8 @@ void BattleScene::RegisterTemplates(eng::Templates& templates) {
   if (!templates.find("DirectLine")) templates.add(eng::Template("DirectLine", &buildDirectLine));
 }
 
-void BattleScene::Build(eng::World& world) {
+GamePlay_SpawnEnemies& BattleScene::BuildBase(eng::World& world,
+                                               const std::function<GamePlay_SpawnEnemies&(eng::SceneObject&)>& addSpawner) {
   RegisterTemplates(world.templates());
   world.createObject("Main Camera").addComponent<eng::Camera>();
   world.createObject("GamePlay_Data").addComponent<GamePlay_Data>();
@@ -94,17 +95,32 @@ void BattleScene::Build(eng::World& world) {
 
   auto& director = world.createObject("GamePlay_SpawnEnemies");
   auto& pivot = world.createObject("PivotMap", &director.transform());
-  auto& spawner = director.addComponent<GamePlay_SpawnEnemies>();
+  GamePlay_SpawnEnemies& spawner = addSpawner(director);
   spawner.PivotMap = &pivot.transform();
-  spawner.MapCreator = world.templates().find("MapCreator");
-  spawner.Maps = StageMaps(world.templates());
   director.addComponent<GamePlayMusicController>();
 
   eng::Canvas& canvas = eng::createCanvas(kCanvasName, kHudOrder);
   eng::Handle<eng::Transform> canvasHandle = &canvas.transform();
   WaveHooks::mainUICanvas = [canvasHandle] { return canvasHandle.get(); };
+  return spawner;
+}
 
-  auto& markers = uiObject(world, "DirectManager", &canvas.transform(), {0, 0});
+void BattleScene::AddCallButton(eng::World& world, GamePlay_SpawnEnemies& spawner) {
+  eng::SceneObject* canvas = world.find(kCanvasName);
+  // The HUD's call-wave button; the HUD gives it its look and its action.
+  auto& callButton = uiObject(world, "BntCallEnemy", canvas ? &canvas->transform() : nullptr, {120, 120});
+  spawner.BntCallEnemy = &callButton.gameObject();
+}
+
+void BattleScene::Build(eng::World& world) {
+  GamePlay_SpawnEnemies& spawner = BuildBase(world, [](eng::SceneObject& o) -> GamePlay_SpawnEnemies& {
+    return o.addComponent<GamePlay_SpawnEnemies>();
+  });
+  spawner.MapCreator = world.templates().find("MapCreator");
+  spawner.Maps = StageMaps(world.templates());
+  eng::Transform& canvas = world.find(kCanvasName)->transform();
+
+  auto& markers = uiObject(world, "DirectManager", &canvas, {0, 0});
   markers.stretchToParent();
   auto& range = uiObject(world, "Range", &markers.transform(), {0, 0});
   range.setAnchors({0.06f, 0.1f}, {0.94f, 0.9f});
@@ -117,7 +133,7 @@ void BattleScene::Build(eng::World& world) {
   manager.range = &range;
   manager.directParent = &shown.transform();
 
-  auto& preview = uiObject(world, "DirectShowEnemies", &canvas.transform(), {0, 0});
+  auto& preview = uiObject(world, "DirectShowEnemies", &canvas, {0, 0});
   preview.stretchToParent();
   auto& popup = image(world, "Popup", &preview.transform(), {360, 220}, {0.1f, 0.1f, 0.15f, 0.9f});
   auto& list = uiObject(world, "Enemies", &popup.transform(), {340, 160});
@@ -125,7 +141,5 @@ void BattleScene::Build(eng::World& world) {
   controller._rect = &popup.rectTransform();
   controller.enemyListTrans = &list.transform();
 
-  // The HUD's call-wave button; the HUD gives it its look and its action.
-  auto& callButton = uiObject(world, "BntCallEnemy", &canvas.transform(), {120, 120});
-  spawner.BntCallEnemy = &callButton.gameObject();
+  AddCallButton(world, spawner);
 }

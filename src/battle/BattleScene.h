@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 
 namespace eng {
 class World;
 class Templates;
+class SceneObject;
 }  // namespace eng
+class GamePlay_SpawnEnemies;
 
 // The content of the battle scene (build index 2): the battle state, the
 // wave spawner with the battle music and the map's pivot, the main camera,
@@ -19,4 +22,13 @@ class BattleScene {
   // The map, enemy, marker ("directSource") and path-line ("DirectLine")
   // templates. Registering again keeps the first ones.
   static void RegisterTemplates(eng::Templates& templates);
+
+  // What every battle scene has: the battle's templates, the main camera,
+  // the battle state, the perks, the director (put on its object by
+  // `addSpawner`) with the map's pivot and the battle music, and the HUD
+  // canvas. Returns the director.
+  static GamePlay_SpawnEnemies& BuildBase(
+      eng::World& world, const std::function<GamePlay_SpawnEnemies&(eng::SceneObject&)>& addSpawner);
+  // The HUD's call-wave button on the HUD canvas, over what is there.
+  static void AddCallButton(eng::World& world, GamePlay_SpawnEnemies& spawner);
 };

@@ -7,6 +7,7 @@
 #include "battle/CollectionManager.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/Map.h"
+#include "battle/pvp/PlayerPvP.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -25,9 +26,8 @@ namespace {
 // Above the ground, the roads and the slots; below every unit.
 constexpr int kRangeOrder = -29000;
 
-// The two-team battle builds the two-team variant of each tower; that mode
-// has no registry in the game yet, so every battle takes the plain towers.
-bool twoTeamBattle() { return false; }
+// The two-team battle builds the two-team variant of each tower.
+bool twoTeamBattle() { return PlayerPvP::IsOn(); }
 
 DataTrackLevel* battleRecord() {
   GamePlay_Data* data = GamePlay_Data::Instance();

@@ -86,10 +86,7 @@ void GamePlay_SpawnEnemies::Setup() {
 void GamePlay_SpawnEnemies::StartIESpawn() { startRoutine(IESpawn()); }
 
 void GamePlay_SpawnEnemies::Init() {
-  enemyDatabases.clear();
-  for (const auto& db : ResourcesData::GetEnemyDatabases())
-    if (db) enemyDatabases.set(db->enemyID, db);
-
+  IndexEnemyDefinitions();
   int n = GameSetup::stageSelect();
   int index = std::max(n - 1, 0);
   const eng::Template* mapTemplate = index < static_cast<int>(Maps.size()) ? Maps[index] : MapCreator;
@@ -101,10 +98,19 @@ void GamePlay_SpawnEnemies::Init() {
     return;
   }
   map_ = map;
-  map->BakeNavMesh();
+  SetUpOnMap(*map);
+}
 
-  std::vector<HeroID> deck = map->configHeroIDs.empty() ? GameSetup::heroesUsed() : map->configHeroIDs;
-  eng::Vec3 start = map->HeroStartPoint() ? map->HeroStartPoint()->position() : eng::Vec3{};
+void GamePlay_SpawnEnemies::IndexEnemyDefinitions() {
+  enemyDatabases.clear();
+  for (const auto& db : ResourcesData::GetEnemyDatabases())
+    if (db) enemyDatabases.set(db->enemyID, db);
+}
+
+void GamePlay_SpawnEnemies::SetUpOnMap(Map& map) {
+  map.BakeNavMesh();
+  std::vector<HeroID> deck = map.configHeroIDs.empty() ? GameSetup::heroesUsed() : map.configHeroIDs;
+  eng::Vec3 start = map.HeroStartPoint() ? map.HeroStartPoint()->position() : eng::Vec3{};
   if (WaveHooks::heroManagerSetup) WaveHooks::heroManagerSetup(deck, start, true);
   // The battle's perks, once its heroes stand on the map.
   if (PerkManager* perks = PerkManager::Instance()) {
@@ -115,7 +121,7 @@ void GamePlay_SpawnEnemies::Init() {
 
   if (GameSetup::IsTutorialBegin()) {
     if (WaveHooks::startTutorial) WaveHooks::startTutorial();
-    map->HidenBuildObjects(false);
+    map.HidenBuildObjects(false);
     if (WaveHooks::lockUI) WaveHooks::lockUI(false);
     if (WaveHooks::hideSpeedAndSettings) WaveHooks::hideSpeedAndSettings();
   } else if (WaveHooks::unlockSkill) {

@@ -122,6 +122,11 @@ class GamePlay_SpawnEnemies : public eng::Component {
   void lateUpdate() override;
 
  protected:
+  // The set-up steps every battle shares, around placing its map: the enemy
+  // definitions by id; then on the map: the navigation mesh, the hero deck
+  // at the hero start, the perks, and the tutorial or the skills' unlock.
+  void IndexEnemyDefinitions();
+  void SetUpOnMap(Map& map);
   eng::Routine IESpawn();
   eng::Routine BackToMenu();
   // The path of a group of wave `w` among `pathCount` paths; -1 when there

@@ -16,6 +16,9 @@ class Collider2D;
 // every tower the slot builds joins the slot's team.
 class BuildTowerPVP : public TeamPvP {
  public:
+  static constexpr const char* kOwnSlotSprite = "pvp_slot_own";
+  static constexpr const char* kOtherSlotSprite = "pvp_slot_other";
+
   eng::Handle<::BuildTower> build;
   eng::Handle<eng::SceneObject> Arrow;
   eng::Handle<eng::Collider2D> colDetech;
@@ -27,6 +30,9 @@ class BuildTowerPVP : public TeamPvP {
   std::string SlotId() const;
   // The slot's id, "_", the tower's name, its stack index.
   static std::string TowerId(const std::string& slotId, const BaseTower& tower);
+
+  // Whether the slot is the player's team's.
+  bool IsOwn() const { return TeamPVP == playerID; }
 
   void Init(int _team, std::string Id) override;
   void InitTower(BaseTower& tower);

@@ -20,6 +20,11 @@ class GamePlay_SpawnEnemiesPVP : public GamePlay_SpawnEnemies {
   bool LoadSpawnEnemy() override;
   void CallDirect(const Map::WayTable& paths) override;
   eng::Routine SpawnWave(const Map::WayTable* paths) override;
+
+ private:
+  // One enemy at the start of `lane` under the map, its walker not started
+  // yet; null (logged) when it has no template or no lane.
+  MoveFollowPath* SpawnOn(const eng::Template* prefab, const Lane* lane, EnemyID id, const char* side);
 };
 
 // The walker of the two-team battle's enemies: an ordinary path walker.
