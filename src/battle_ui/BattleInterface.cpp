@@ -7,6 +7,7 @@
 #include "battle_ui/camera/BattleCameraRig.h"
 #include "battle_ui/GamePlay_UIControll.h"
 #include "battle_ui/HeroManager.h"
+#include "battle_ui/HeroManagerPVP.h"
 #include "battle_ui/panel/TowerPanelLayout.h"
 #include "battle_ui/hud/HudLayout.h"
 #include "battle_ui/hud/HudWidgets.h"
@@ -17,7 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "services/Analytics.h"
 
-void BattleInterface::Build(eng::World& world) {
+namespace {
+
+// The interface on a battle scene's content; `installHeroes` makes the
+// battle's hero manager on the HUD.
+void buildInterface(eng::World& world, void (*installHeroes)(eng::World&, GamePlay_UIControll*)) {
   WaveHooks::levelPassed = &Analytics::LevelPassed;
   eng::SceneObject* cameraObj = world.find("Main Camera");
   eng::Camera* camera = cameraObj ? cameraObj->getComponent<eng::Camera>() : nullptr;
@@ -43,7 +48,17 @@ void BattleInterface::Build(eng::World& world) {
   WaveHooks::setupPreviewRow = [](eng::SceneObject& row, const std::string& icon, int count) {
     if (auto* element = row.getComponent<EnemyPreviewElement>()) element->Setup(icon, count);
   };
-  HeroManager::Install(world, GamePlay_UIControll::Instance());
+  installHeroes(world, GamePlay_UIControll::Instance());
 }
 
-void BattleInterface::BuildTwoTeam(eng::World& world) { Build(world); }
+}  // namespace
+
+void BattleInterface::Build(eng::World& world) {
+  buildInterface(world, [](eng::World& w, GamePlay_UIControll* hud) { HeroManager::Install(w, hud); });
+}
+
+// The two-team content has no next-wave markers or preview: each wave waits
+// for the HUD's call button.
+void BattleInterface::BuildTwoTeam(eng::World& world) {
+  buildInterface(world, [](eng::World& w, GamePlay_UIControll* hud) { HeroManagerPVP::Install(w, hud); });
+}

@@ -6,6 +6,7 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/MapCreatorData.h"
+#include "battle/pvp/PlayerPvP.h"
 #include "battle_ui/boards/PopupSettingsGamePlay.h"
 #include "battle_ui/hud/EnemyInfor.h"
 #include "battle_ui/hud/HudHooks.h"
@@ -391,7 +392,8 @@ void PopupVictory::OnShowComplete() {
     if (gift) gift->Use();
   Setup(star, std::move(gifts), std::move(oneTime));
   if (StarsDisplay* row = starsDisplay.get()) row->Action();
-  const bool offerContinue = GameSetup::stageSelect() != 2;
+  // The two-team battle has no next stage to go on to: Home only.
+  const bool offerContinue = GameSetup::stageSelect() != 2 && !PlayerPvP::IsOn();
   for (auto& b : BntContinue)
     if (eng::SceneObject* o = b.get()) o->setActive(offerContinue);
   if (eng::RectTransform* h = homeButton.get()) h->setAnchoredPosition({offerContinue ? -200.0f : 0.0f, kButtonRow});

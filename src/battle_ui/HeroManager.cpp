@@ -314,8 +314,13 @@ HeroManager& HeroManager::Install(eng::World& world, GamePlay_UIControll* hud) {
 }
 
 HeroManager& HeroManager::Install(eng::World& world, eng::Transform* heroRow, eng::Transform* skillRow) {
-  RegisterTemplates(world);
   auto& m = world.createObject("HeroManager").addComponent<HeroManager>();
+  InstallOn(world, m, heroRow, skillRow);
+  return m;
+}
+
+void HeroManager::InstallOn(eng::World& world, HeroManager& m, eng::Transform* heroRow, eng::Transform* skillRow) {
+  RegisterTemplates(world);
   m.ParentHeroUI = heroRow;
   m.ParentSkillUI = skillRow;
   if (eng::Transform* row = m.ParentHeroUI.get()) {
@@ -339,5 +344,4 @@ HeroManager& HeroManager::Install(eng::World& world, eng::Transform* heroRow, en
     const SkillActiveController* skill = setup ? setup->skillActive.get() : nullptr;
     return skill && skill->IsCanAction();
   };
-  return m;
 }

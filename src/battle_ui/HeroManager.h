@@ -76,6 +76,11 @@ class HeroManager : public eng::Component {
   void awake() override;
   void onDestroy() override;
 
+ protected:
+  // What Install does to a manager already made (of this kind or a derived
+  // one): its rows, its add-hero slot and the hooks.
+  static void InstallOn(eng::World& world, HeroManager& m, eng::Transform* heroRow, eng::Transform* skillRow);
+
  private:
   // Places the row's children side by side, first at the left.
   static void layoutRow(eng::Transform* row, float step);

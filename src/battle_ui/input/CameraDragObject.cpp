@@ -4,6 +4,8 @@
 
 #include "battle/BuildTower.h"
 #include "battle/Map.h"
+#include "battle/pvp/BuildTowerPVP.h"
+#include "battle/pvp/PlayerPvP.h"
 #include "battle_ui/input/DirectLineControll.h"
 #include "battle_ui/input/ObjectItem.h"
 #include "battle_ui/input/PhaseInput.h"
@@ -202,6 +204,8 @@ void CameraDragObject::HandleTouchBegan(eng::Vec2 screenpos) {
   MapPicking::EnsurePickShapes();
   const eng::Vec3 p{screenpos.x, screenpos.y, 0};
   eng::physics().circleCastAll({p.x, p.y}, rangeCast, {0, 0}, 0, hits_, layerDetech);
+  if (PlayerPvP::IsOn())
+    std::erase_if(hits_, [](const eng::RaycastHit2D& h) { return h.collider && IsOtherTeams(h.collider->gameObject()); });
   const eng::RaycastHit2D* hit = hits_.empty() ? nullptr : GetRaycastHit2D(hits_, p);
   if (hit && hit->collider) {
     OnSelectedSomething(*hit);
@@ -236,6 +240,22 @@ const eng::RaycastHit2D* CameraDragObject::GetRaycastHit2D(const std::vector<eng
     }
   }
   return best;
+}
+
+bool CameraDragObject::IsOtherTeams(const eng::SceneObject& o) {
+  const PlayerPvP* registry = PlayerPvP::Instance();
+  if (!registry) return false;
+  const int own = registry->PlayerTeam;
+  if (const BaseObject* unit = o.getComponent<BaseObject>())
+    if (const TeamPvP* team = registry->GetTeamPvp(unit)) return team->TeamPVP != own;
+  // A slot, or a tower or a soldier by its slot.
+  const BuildTower* slot = o.getComponent<BuildTower>();
+  if (!slot) slot = slotOf(o.getComponent<BaseTower>());
+  if (!slot) slot = soldierSlot(o);
+  if (!slot) return false;
+  const BuildTowerPVP* team = slot->getComponent<BuildTowerPVP>();
+  if (!team) team = slot->gameObject().getComponentInChildren<BuildTowerPVP>(true);
+  return team && team->TeamPVP != own;
 }
 
 void CameraDragObject::OnSelectedSomething(const eng::RaycastHit2D& hit) {

@@ -99,6 +99,9 @@ class CameraDragObject : public eng::Component {
   // The hit a press takes: a hero, else a soldier, else a layer-6 object,
   // else a reward, else the nearest contact to `pivot` (earlier on ties).
   static const eng::RaycastHit2D* GetRaycastHit2D(const std::vector<eng::RaycastHit2D>& hits, eng::Vec3 pivot);
+  // In the two-team battle: whether `o` is the other team's hero, soldier,
+  // tower or build slot, which the player's touches leave alone.
+  static bool IsOtherTeams(const eng::SceneObject& o);
   void SetUIUpgrade(eng::Vec3 world);
   eng::Vec2 WorldToRectPoint2D(eng::Vec3 world) const;
 
