@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/Dictionary.h"
 #include "foundation/EnumReflection.h"
+#include "foundation/JsonParse.h"
 
 // A hero of a recorded opponent: its level and code name.
 struct HeroBot {
@@ -33,13 +34,15 @@ VARDEL_ENUM(DataBotTypeNote, int32_t, DATA_BOT_TYPE_NOTE_MEMBERS)
 // timeline at which it happened.
 struct KeyNode {
   std::string TypeNoteString = "NONE";
-  DataBotTypeNote typeNote = DataBotTypeNote::NONE;
+  DataBotTypeNote typeNote = DataBotTypeNote::NONE;  // parsed from TypeNoteString on first read
   std::string IDObjectTarget;
   std::string IDObjectUse;
   int32_t index = 0;
   float X = 0, Y = 0;
   float Time = 0;
 
+  // The kind: read from TypeNoteString while the cache is NONE (a name no
+  // kind has reads as NONE); setting it writes the kind's name back.
   DataBotTypeNote TypeNote();
   void TypeNote(DataBotTypeNote value);
   eng::Vec2 Pos() const { return {X, Y}; }
@@ -47,8 +50,15 @@ struct KeyNode {
     X = p.x;
     Y = p.y;
   }
+  // Parses TypeNoteString into the cache.
   void Init();
 };
+
+class DataBot;
+namespace bot_records {
+struct Record;
+void Apply(const Record& record, DataBot& into);
+}  // namespace bot_records
 
 // One recorded opponent of the two-team battle: the heroes it plays, how it
 // set up towers and perks, and its timeline of actions. Records are content
@@ -70,6 +80,7 @@ class DataBot : public eng::Component {
   std::vector<KeyNode>& HistorySort();
 
  private:
+  friend void bot_records::Apply(const bot_records::Record& record, DataBot& into);
   std::vector<KeyNode> historySort;
 };
 
@@ -87,7 +98,13 @@ struct Record {
   std::vector<KeyNode> History;
 };
 inline constexpr const char* kAssetName = "PvP/BotRecords";
+// The shipped records, read once from the packaged assets.
 const std::vector<Record>& All();
+// Reads records from an asset's content ({"records": [...]}); `source` names
+// it in the log. Bad records and nodes are logged and left out.
+std::vector<Record> Parse(const Json& asset, const std::string& source);
+// Forgets the loaded records (the next All() reads the asset again).
+void ClearLoaded();
 // Copies a record into a scene component.
 void Apply(const Record& record, DataBot& into);
 }  // namespace bot_records

@@ -9,6 +9,7 @@
 #include "foundation/Dictionary.h"
 
 class BaseObject;
+class BuildTower;
 
 // The two-team battle's registry: the player's team, the team of every unit
 // that can kill, and the bot team's recorded timeline, whose actions it
@@ -35,7 +36,10 @@ class PlayerPvP : public eng::Component {
   // Sets the player's team, takes a bot record, spawns its heroes for the bot
   // team and starts its timeline.
   void Init(int _PlayerTeam);
-  // Performs one recorded action for the bot team.
+  // Performs one recorded action for the bot team, on the bot team's own
+  // slots (MapPVP's buildTowerListEnemy) and heroes (PvPHooks::teamHero). An
+  // action naming a slot, hero, tower or stack place that is not there is
+  // logged and skipped.
   void ApplyKeyNote(KeyNode& key);
 
   void awake() override;
@@ -43,5 +47,17 @@ class PlayerPvP : public eng::Component {
   void onDestroy() override;
 
  private:
+  BuildTower* botSlot(const std::string& id) const;
+  ::BaseObject* botHero(const KeyNode& key) const;
+  // The node's place on the bot team's half (mirrored when the record was
+  // made for the other team).
+  eng::Vec2 place(const KeyNode& key) const;
+  void build(BuildTower& slot, const KeyNode& key);
+  void upgrade(BuildTower& slot, const KeyNode& key);
+  void sweepRegistry();
+
+  bool mirrorY_ = false;
+  float mirrorAxisY_ = 0;
+  size_t sweepAt_ = 64;
   static inline eng::Handle<PlayerPvP> instance_;
 };
