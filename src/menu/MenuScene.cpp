@@ -32,6 +32,7 @@
 #include "menu/boards/PopupStickman.h"
 #include "menu/boards/PopupThankYou.h"
 #include "menu/boards/PopupTower.h"
+#include "menu/lobby/ButtonLobby.h"
 #include "menu/rewards/RewardFlights.h"
 #include "menu/stage/PopupSelectStage.h"
 #include "menu/widgets/NoticeNode.h"
@@ -191,6 +192,11 @@ void buildButtons(UiMenuManager& menu, eng::Transform& root) {
   eng::Button& arena =
       modeButton<ButtonArena>("ButtonArena", layer, "activation_button_arena", "menu_arena", {-820, 110}, m);
   hint(menu, arena, UiMenuReferenceButtton::Arena);
+  // The two-team battle against a bot team, left of the arena: its lobby.
+  eng::Button& lobby = menuButton("ButtonLobby", layer, "lobby_menu_button", "menu_lobby", {1, 0}, {-1100, 110},
+                                  {kRoundButton, kRoundButton}, [m] { m->OnClickShowLobby(); }, m);
+  ButtonLobby& lobbyState = lobby.gameObject().addComponent<ButtonLobby>();
+  lobbyState.images.push_back(lobby.gameObject().addComponent<ImageMaterial>());
 
   // Bottom right, under the right column: play, and online play above it.
   playButton("ButtonPlayOnline", layer, "menu_button_play_online", "menu_play_online", {-230, 200}, {320, 100}, 0,

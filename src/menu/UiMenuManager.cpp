@@ -6,6 +6,7 @@
 #include "engine/core/AppServices.h"
 #include "engine/core/World.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/LoadingManager.h"
 #include "foundation/PopupManager.h"
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/TextFormat.h"
@@ -21,6 +22,7 @@
 #include "menu/boards/PopupShop.h"
 #include "menu/boards/PopupStickman.h"
 #include "menu/boards/PopupTower.h"
+#include "menu/lobby/ButtonLobby.h"
 #include "menu/stage/PopupSelectStage.h"
 
 using language::LanguageManager;
@@ -68,6 +70,15 @@ void UiMenuManager::OnClickPlayOnline() {
   const bool online = eng::app::internetReachability() != eng::Reachability::NotReachable;
   const std::string text = LanguageManager::GetText(online ? "notice_unlockAtStage" : "notice_noInternet");
   NotificationManager::PushNotice(FormatText(text, std::string(kOnlineStage)));
+}
+
+void UiMenuManager::OnClickShowLobby() {
+  if (!ButtonLobby::IsOpen()) {
+    const std::string text = LanguageManager::GetText("notice_unlockAtStage");
+    NotificationManager::PushNotice(FormatText(text, std::to_string(ButtonLobby::kOpenStage)));
+    return;
+  }
+  if (LoadingManager* lm = LoadingManager::Instance()) lm->LoadScene(LoadingManager::kSceneLobby);
 }
 
 void UiMenuManager::ShowHintPopup(UiMenuReferenceButtton button) {

@@ -50,6 +50,9 @@ class UiMenuManager : public eng::Component {
   void OnClickShowPopupQuest();
   void OnClickPlayGame();
   void OnClickPlayOnline();
+  // The two-team lobby once its stage is open; before, a notice of the stage
+  // that opens it.
+  void OnClickShowLobby();
 
   // Flies a hint pointer from this manager to the button that stands for
   // `button`; nothing when no entry (or no target) stands for it.

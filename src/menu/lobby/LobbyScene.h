@@ -9,5 +9,7 @@ class World;
 // OnlineManager.
 namespace LobbyScene {
 inline constexpr int kBuildIndex = 3;  // LoadingManager::kSceneLobby
+inline constexpr const char* kCameraName = "Cam";
+inline constexpr const char* kCanvasName = "LobbyCanvas";
 void Build(eng::World& world);
 }  // namespace LobbyScene

@@ -56,7 +56,7 @@ TEST_F(MenuShotsTest, MenuButtonsFitTheScreenApartWithTheirNames) {
           EXPECT_EQ(t->text().find("Have no key"), std::string::npos) << where << " " << name;
         }
       }
-      EXPECT_EQ(placed.size(), 14u) << where;
+      EXPECT_EQ(placed.size(), 15u) << where;
 
       GameDatas::StageCurrent(4);
       onLoad().OnLoadDone();
