@@ -8,7 +8,9 @@
 #include "battle/GameMotionItem.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/Map.h"
+#include "battle/pvp/PlayerPvP.h"
 #include "data/VardelCloudSetting.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SceneObjectExtension.h"
@@ -188,6 +190,8 @@ void HeathObject::applyEffects(DamageData& record) {
     }
     fx->ConfigEffectName = type;
     definition->OverideDataFor(*fx);
+    // An effect nobody made its own is the hit's: its kill is the hitter's.
+    if (!definition->Creator.wasSet()) fx->Creator = record.Creator;
     const bool held = fx->Begin(*this);
     if (!timed) {
       if (!fx->IsEnded()) fx->EndEffect();
@@ -303,7 +307,7 @@ void HeathObject::OnDieing(const DamageData& data) {
     pickups->GetSoul(body, KillSoul);
   }
   ::BaseObject* killer = data.Creator.get();
-  if (GamePlay_Data::Instance()) GamePlay_Data::ChangeMoney(KillGold(killer));
+  PayKill(data);
   if (frozen) {
     OnDeath.invoke(killer);
     invoke([this] { DestroyWithFreeze(); }, std::max(freeze->CurrentLife(), 0.0f));
@@ -318,6 +322,37 @@ void HeathObject::OnDieing(const DamageData& data) {
 int HeathObject::KillGold(const ::BaseObject* killer) const {
   if (!killer || killer->KillGoldBonus <= 0 || KillPrice <= 0) return KillPrice;
   return KillPrice + static_cast<int>(std::lround(static_cast<float>(KillPrice) * killer->KillGoldBonus));
+}
+
+void HeathObject::PayKill(const DamageData& data) {
+  if (!GamePlay_Data::Instance()) return;
+  const ::BaseObject* killer = data.Creator.get();
+  PlayerPvP* teams = PlayerPvP::Instance();
+  if (!teams) {
+    GamePlay_Data::ChangeMoney(KillGold(killer));
+    return;
+  }
+  const ::BaseObject* unit = BaseObject.get();
+  if (!unit || !unit->IsEnemy) return;
+  int team = teams->PlayerTeam;
+  if (killer) {
+    const TeamPvP* record = teams->GetTeamPvp(killer);
+    if (!record) {
+      eng::log::error("{}_{}_{}", unit->ConfigName, unit->gameObject().name(),
+                      killer->IDObject.empty() ? killer->gameObject().name() : killer->IDObject);
+      return;
+    }
+    team = record->TeamPVP;
+  } else if (data.Creator.wasSet()) {
+    // The killer is gone: its team cannot be told any more.
+    eng::log::error("{}_{}_null", unit->ConfigName, unit->gameObject().name());
+    return;
+  }
+  // A hit nobody made (a perk's strike) is the player's: the player chose
+  // the perk.
+  if (team == teams->PlayerTeam) GamePlay_Data::ChangeMoney(KillGold(killer));
+  if (team == 1) GamePlay_Data::ScoreB(GamePlay_Data::ScoreB() + KillPrice);
+  else if (team == 0) GamePlay_Data::ScoreA(GamePlay_Data::ScoreA() + KillPrice);
 }
 
 void HeathObject::DestroyWithFreeze() {

@@ -117,6 +117,10 @@ class HeathObject : public eng::Component {
   void DestroyWithFreeze();
   // The gold the kill pays: the unit's price, plus the killer's bonus share.
   int KillGold(const ::BaseObject* killer) const;
+  // What the kill pays and to whom: the gold outside the two-team battle;
+  // in it, for an enemy, the killer's team score, and the gold when the
+  // killer is on the player's team.
+  void PayKill(const DamageData& data);
 
   // Leaves the battle's count of enemies, once in the unit's life whichever
   // way it leaves (killed, at the castle); a clone never counted.

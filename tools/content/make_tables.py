@@ -164,7 +164,9 @@ def hero_progression(registry_hero):
         "largeImages": ["hero_large_" + hero_id] + ["hero_skin_large_%s_%d" % (hero_id, i + 1) for i in range(len(skins))],
         "priceUnlockSkins": [0] + skins,
         "sources": ["Hero_" + hero_id] + ["Hero_%s_Skin%d" % (hero_id, i + 1) for i in range(len(skins))],
-        "sourcesBot": ["Hero_" + hero_id],
+        # The figure a hero plays as in the two-team battle: its own template
+        # with a team record.
+        "sourcesBot": ["Hero_%s_Bot" % hero_id],
     })
     return record
 

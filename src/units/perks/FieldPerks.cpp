@@ -5,6 +5,7 @@
 
 #include "battle/GamePlay_Data.h"
 #include "battle/Map.h"
+#include "battle/pvp/PvPTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -106,6 +107,7 @@ void SummonFireTitanPerk::Begin() {
   titan->transform().setPosition(at);
   if (agent) agent->warp(at.xy());
   unit = body;
+  JoinPlayerTeamPvp(body);  // the player's perk: the titan fights for the player
   if (eng::Transform* barObj = titan->transform().find(kBarName)) {
     if (HeathBar* bar = barObj->gameObject().getComponent<HeathBar>()) {
       bar->DurationShow = 9999;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "foundation/SceneObjectExtension.h"
+#include "units/BaseObject.h"
 #include "units/combat/BattleManager.h"
 #include "units/combat/PerkManager.h"
 
@@ -37,6 +38,10 @@ void SpawnLavaBurnning::SpawnLaval(eng::Vec2 pivot) {
     if (pool) SceneObjectExtension::Despawn(pool);
     return;
   }
+  // The lava burns for the tower whose fire left it.
+  ::BaseObject* tower = gameObject().getComponentInParent<::BaseObject>();
+  lava->DamageStart.Creator = tower;
+  lava->DamageBurnning.Creator = tower;
   const float life = PerkManager::GetBasePerk(PerkID::FireZone, ParameterPerk::DurationLife);
   lava->Init(life, PerkManager::GetBuffPerk(0, PerkID::FireZone, ParameterPerk::Damage));
   SceneObjectExtension::DespawnDelay(pool, life);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Map.h"
+#include "battle/pvp/PvPTemplates.h"
 #include "data/ResourcesData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -83,6 +84,7 @@ void PetCompanion::spawn() {
   record->movingType = MovingType::Walk;
   record->TypesTargetAtk = {MovingType::Walk, MovingType::UnderGround};
   setup->LocalData = record;
+  ShareTeamPvp(hero.get(), body);  // the pet fights for its hero's team
   body->RemoveTarget();
   if (MoveObject* move = body->Movement.get()) move->WarpToNav(at.xy());
   unit_ = body;

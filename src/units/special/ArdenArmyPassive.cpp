@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "battle/Map.h"
+#include "battle/pvp/PvPTemplates.h"
 #include "engine/core/World.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ExtensionSpace.h"
@@ -58,6 +59,7 @@ void ArdenArmyPassive::createUnit(eng::Vec3 at) {
     return;
   }
   soldier->RemoveTarget();
+  ShareTeamPvp(BaseObject.get(), soldier);  // the escort fights for its hero's team
   if (MoveObject* move = soldier->Movement.get()) move->WarpToNav(at.xy());
   units.set(eng::Handle<::BaseObject>(soldier), now() + TimeCallBack);
   UpdatePivots(static_cast<int>(units.size()));

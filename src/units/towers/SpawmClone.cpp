@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/pvp/PvPTemplates.h"
 #include "units/HeathObject.h"
 
 void SpawmClone::Spawm(eng::Vec3 pos) {
@@ -15,5 +16,9 @@ void SpawmClone::Spawm(eng::Vec3 pos) {
   }
   QuickSpawm::Spawm(pos);
   eng::SceneObject* made = current.get();
-  if (BaseObject* unit = made ? made->getComponent<BaseObject>() : nullptr) caches.emplace_back(unit);
+  if (BaseObject* unit = made ? made->getComponent<BaseObject>() : nullptr) {
+    caches.emplace_back(unit);
+    // A clone fights for the team of the unit that carries the spawner.
+    ShareTeamPvp(gameObject().getComponentInParent<BaseObject>(), unit);
+  }
 }

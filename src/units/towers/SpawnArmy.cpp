@@ -4,6 +4,7 @@
 
 #include "battle/BuildTower.h"
 #include "battle/Map.h"
+#include "battle/pvp/PvPTemplates.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "foundation/ExtensionSpace.h"
@@ -66,6 +67,9 @@ ArmyObject* SpawnArmy::CreateUnit(eng::Vec3 p) {
       SceneObjectExtension::DespawnDelay(fx, 4);
   soldier->Owner = Tower;
   if (unit) unit->BonusTimeAttack = BonusSpeedArmy;
+  // The soldier fights for its barracks' team.
+  const ArmyTower* tower = Tower.get();
+  ShareTeamPvp(BaseObject ? BaseObject.get() : (tower ? tower->BaseObject.get() : nullptr), unit);
   soldier->SetArmyDamage(BonusDmgArmy);
   units.emplace_back(soldier);
   return soldier;
