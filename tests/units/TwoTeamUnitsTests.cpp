@@ -14,10 +14,13 @@
 #include "data/ResourcesData.h"
 #include "support/LogCapture.h"
 #include "units/effects/EffectTemplates.h"
+#include "units/perks/FireZone.h"
+#include "units/perks/PerkFixture.h"
 #include "units/projectiles/ProjectileFixture.h"
 #include "units/towers/ArmyObject.h"
 #include "units/towers/ArmyTower.h"
 #include "units/towers/SpawmClone.h"
+#include "units/special/ArdenArmyPassive.h"
 #include "units/towers/SpawnArmy.h"
 
 namespace {
@@ -263,6 +266,28 @@ TEST_F(TwoTeamUnitsTest, AClonesSpawnerGivesItsCloneTheTeamOfTheUnitCarryingIt) 
   EXPECT_EQ(record->TeamPVP, 1);
 }
 
+TEST_F(TwoTeamUnitsTest, AHerosEscortFightsForItsHerosTeam) {
+  startTwoTeams(1);
+  BaseObject* hero = fighter(0);
+  hero->isAwakedUnit = true;
+  const eng::Template* soldier = world.templates().add(eng::Template("EscortSoldier", [](eng::SceneObject& o) {
+    o.addComponent<BaseObject>();
+    o.addComponent<HeathObject>().MaxHP = 50;
+  }));
+  auto& escort = world.createObject("ArdenArmy", &hero->transform()).addComponent<ArdenArmyPassive>();
+  escort.BaseObject = hero;
+  escort.army = soldier;
+  escort.Units = 2;
+  escort.Init();
+  run(1);
+  ASSERT_EQ(escort.units.size(), 2u);
+  for (auto& [unit, until] : escort.units) {
+    const TeamPvP* record = PlayerPvP::Instance()->GetTeamPvp(unit.get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->TeamPVP, 0);
+  }
+}
+
 TEST_F(TwoTeamUnitsTest, ABarracksSoldiersKillForTheBarracksTeam) {
   startTwoTeams(0);
   auto& s = world.createObject("TowerBuild");
@@ -348,6 +373,30 @@ TEST_F(TwoTeamUnitsTest, EveryTwoTeamTowerAndEveryHerosBotFigureIsATemplateWithA
   }
   EXPECT_GT(heroes, 0);
   world.step(kStep);
+}
+
+// Lava left by a wizard's fire burns for the wizard's team.
+class TwoTeamLavaTest : public perk_test::PerkWorld {};
+
+TEST_F(TwoTeamLavaTest, LavaKillsForTheTeamOfTheTowerWhoseFireLeftIt) {
+  auto& teams = world.createObject("PlayerPvP").addComponent<PlayerPvP>();
+  teams.PlayerTeam = 0;
+  take(numbers(PerkID::FireZone, {{ParameterPerk::Ratio, 1}, {ParameterPerk::Damage, 20},
+                                  {ParameterPerk::DurationLife, 3}}));
+  BaseObject* wizard = ally({0, -3, 0});
+  auto& brain = wizard->gameObject().addComponent<BotBrain>();
+  brain.Target = wizard;
+  brain.Init(1, "TowerBuild11_wizard0");
+  auto& spawner = wizard->gameObject().addComponent<SpawnLavaBurnning>();
+  spawner.LavalObj = world.templates().find(perk_templates::kLavaPool);
+  BaseObject* e = enemy({0.3f, 0, 0}, 10);
+  e->Heath->KillPrice = kPrice;
+  GamePlay_Data::Money(0);
+  spawner.SpawnLaval({0, 0});
+  ASSERT_TRUE(e->Heath->isDeath);
+  EXPECT_EQ(GamePlay_Data::ScoreB(), kPrice);
+  EXPECT_EQ(GamePlay_Data::ScoreA(), 0);
+  EXPECT_EQ(GamePlay_Data::Money(), 0);
 }
 
 }  // namespace
