@@ -102,6 +102,12 @@ void PlayerPvP::sweepRegistry() {
 // ---------------------------------------------------------------- the bot's timeline
 
 void PlayerPvP::Init(int _PlayerTeam) {
+  play(_PlayerTeam, pickRecord(bot_records::All(), _PlayerTeam == 0 ? 1 : 0));
+}
+
+void PlayerPvP::Init(int _PlayerTeam, const bot_records::Record& record) { play(_PlayerTeam, &record); }
+
+void PlayerPvP::play(int _PlayerTeam, const bot_records::Record* picked) {
   PlayerTeam = _PlayerTeam;
   TimeLine = 0;
   ::DataBot* record = DataBot.get();
@@ -111,7 +117,7 @@ void PlayerPvP::Init(int _PlayerTeam) {
   bot_records::Apply(bot_records::Record{}, *record);  // a fresh, empty record
 
   mirrorY_ = false;
-  if (const bot_records::Record* picked = pickRecord(bot_records::All(), BotTeam())) {
+  if (picked) {
     bot_records::Apply(*picked, *record);
     eng::log::info("Two-team battle: the bot team {} plays \"{}\"", BotTeam(), picked->name);
     if (picked->TeamID != BotTeam()) {

@@ -36,6 +36,8 @@ class PlayerPvP : public eng::Component {
   // Sets the player's team, takes a bot record, spawns its heroes for the bot
   // team and starts its timeline.
   void Init(int _PlayerTeam);
+  // The same with the record given (its copy is played).
+  void Init(int _PlayerTeam, const bot_records::Record& record);
   // Performs one recorded action for the bot team, on the bot team's own
   // slots (MapPVP's buildTowerListEnemy) and heroes (PvPHooks::teamHero). An
   // action naming a slot, hero, tower or stack place that is not there is
@@ -47,6 +49,7 @@ class PlayerPvP : public eng::Component {
   void onDestroy() override;
 
  private:
+  void play(int playerTeam, const bot_records::Record* record);
   BuildTower* botSlot(const std::string& id) const;
   ::BaseObject* botHero(const KeyNode& key) const;
   // The node's place on the bot team's half (mirrored when the record was

@@ -2,19 +2,27 @@
 // team's own slots and heroes, one due action a frame.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BattleHooks.h"
 #include "battle/BuildTower.h"
 #include "battle/CollectionManager.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/pvp/MapPVP.h"
+#include "battle/WaveHooks.h"
+#include "battle/pvp/GamePlay_SpawnEnemiesPVP.h"
 #include "battle/pvp/PlayerPvP.h"
+#include "battle/pvp/PvPScene.h"
 #include "battle/pvp/PvPHooks.h"
 #include "battle/pvp/TeamPvP.h"
+#include "data/EnemyDatabase.h"
+#include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "data/TowerDatabase.h"
@@ -22,6 +30,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "foundation/FoundationServices.h"
+#include "foundation/PopupManager.h"
+#include "foundation/SceneObjectExtension.h"
+#include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
 #include "units/BaseObject.h"
 #include "units/MoveObject.h"
@@ -444,5 +455,91 @@ TEST_F(PlayerPvPTest, OnTeamOneThePlayerFacesABotOnTeamZeroPlayingTheRecordMirro
   EXPECT_FLOAT_EQ(slots[0][2]->PivotTarget->position().y, -4);
   EXPECT_TRUE(heroes[1].move->orders.empty());
 }
+
+// ---------------------------------------------------------------- the shipped bots hold
+
+// Scene 4's battle content with the shipped map, waves and one shipped bot
+// record, run at 0.1 s a frame. The player's half is emptied of enemies as
+// they come, so every life lost is one the bot's half let through. The bot's
+// heroes belong to the battle interface and are not here: its towers alone
+// must hold.
+class ShippedBotHolds : public ::testing::TestWithParam<size_t> {
+ protected:
+  ShippedBotHolds() {
+    store.openInMemory();
+    setFoundationPrefs(&store);
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::gameLevel = GameLevel::normal;
+    GameSetup::bonus = 0;
+    GameSetup::stageSelect(6);
+    GameDatas::StageCurrent(6);
+    GamePlay_Data::IsEndBattle = false;
+    DataSpawnEnemy::ClearPackaged();
+    bot_records::ClearLoaded();
+    WaveHooks::Clear();
+    BattleHooks::showDefeatBoard = [this](std::any) { ++defeats; };
+    BattleHooks::showVictoryBoard = [this](std::any) { ++victories; };
+    PopupManager::CreateInstance();
+    RegisterFoundationPopups(world);
+  }
+  ~ShippedBotHolds() override {
+    WaveHooks::Clear();
+    DataSpawnEnemy::ClearPackaged();
+    bot_records::ClearLoaded();
+    BattleHooks::showDefeatBoard = nullptr;
+    BattleHooks::showVictoryBoard = nullptr;
+    setFoundationPrefs(nullptr);
+  }
+
+  // Steps until `done`, clearing the player's half every frame.
+  bool run(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+      if (done()) return true;
+      for (MoveFollowPath* w : world.findObjectsOfType<MoveFollowPath>())
+        if (w->transform().position().y < 0) {
+          SceneObjectExtension::Despawn(&w->gameObject(), true);
+          GamePlay_Data::CountEnemies(GamePlay_Data::CountEnemies() - 1);
+        }
+      world.step(0.1);
+    }
+    return done();
+  }
+
+  eng::Prefs store;
+  eng::World world;
+  int defeats = 0, victories = 0;
+};
+
+TEST_P(ShippedBotHolds, WavesCalledAsSoonAsOfferedDieOnTheBotsHalf) {
+  PvPScene::Build(world);
+  world.step(0.02);
+  auto* spawner = dynamic_cast<GamePlay_SpawnEnemiesPVP*>(GamePlay_SpawnEnemies::Instance());
+  ASSERT_NE(spawner, nullptr);
+  spawner->Setup();
+  PlayerPvP* registry = PlayerPvP::Instance();
+  ASSERT_NE(registry, nullptr);
+  const std::vector<bot_records::Record>& records = bot_records::All();
+  ASSERT_LT(GetParam(), records.size());
+  registry->Init(0, records[GetParam()]);
+  SCOPED_TRACE(records[GetParam()].name);
+  ASSERT_TRUE(registry->IsRunning);
+
+  const int lives = GamePlay_Data::Healthy();
+  ASSERT_TRUE(run([&] { return spawner->IsWaitingForCall(); }, 10));
+  run([] { return false; }, 20);  // both sides build before the first call
+  const int waves = GamePlay_Data::MaxWave();
+  for (int w = 1; w <= waves; ++w) {
+    ASSERT_TRUE(run([&] { return spawner->IsWaitingForCall(); }, 120)) << "wave " << w;
+    ASSERT_TRUE(spawner->ForceNextWave());
+    ASSERT_TRUE(run([&] { return GamePlay_Data::WaveCurrent() == w; }, 5));
+  }
+  ASSERT_TRUE(run([&] { return victories > 0 || defeats > 0; }, 300));
+  EXPECT_EQ(defeats, 0);
+  EXPECT_EQ(GamePlay_Data::Healthy(), lives) << "every life lost came through the bot's half";
+  EXPECT_GT(GamePlay_Data::ScoreB(), 0) << "the bot's kills score for team 1";
+  EXPECT_EQ(GamePlay_Data::ScoreA(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRecord, ShippedBotHolds, ::testing::Values(0, 1, 2));
 
 }  // namespace
