@@ -15,6 +15,7 @@
 #include "foundation/SceneObjectExtension.h"
 #include "units/BaseObject.h"
 #include "units/Setup_Data.h"
+#include "units/pets/PetCompanion.h"
 #include "units/skills/SkillActiveController.h"
 
 namespace {
@@ -61,6 +62,9 @@ void HeroManagerPVP::Setup(const std::vector<HeroID>& ids, eng::Vec3 startpos, b
     if (!unit) continue;
     rawHeroLives[id] = unit;
     unit->IsNormalStart = isA;
+    // The pet the player's hero carries comes out beside it, on its team
+    // (the bot's heroes carry none).
+    PetCompanion::Attach(*unit, id);
   }
   if (GamePlay_Data* data = GamePlay_Data::Instance()) data->DataTrackLevel.LoadHero(heroIDs);
 }

@@ -15,6 +15,7 @@
 #include "battle_ui/CameraManager.h"
 #include "battle_ui/heroes/HeroUI.h"
 #include "battle_ui/input/CameraDragObject.h"
+#include "data/GameDatas.h"
 #include "data/ResourcesData.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,8 @@
 #include "units/Setup_Data.h"
 #include "units/UnitFixture.h"
 #include "units/heroes/HeroTemplates.h"
+#include "units/pets/PetCompanion.h"
+#include "units/pets/PetTemplates.h"
 #include "units/skills/SkillActiveController.h"
 #include "units/skills/SkillVisualTemplates.h"
 #include "units/towers/ArmyObject.h"
@@ -218,6 +221,26 @@ TEST_P(PlayerTeamHeroes, TheDeckPlaysForThePlayersTeamWithItsIdsAndPortraits) {
 
   deck({HeroID::Arden, HeroID::Nonja, HeroID::Crogi});
   EXPECT_FALSE(manager->AddHeroUI->activeSelf());
+}
+
+// The pet the player's hero carries comes out beside it on the player's
+// team; the bot's hero of the same id comes without it.
+TEST_P(PlayerTeamHeroes, ThePlayersHeroBringsItsPetOnItsTeam) {
+  const int team = GetParam();
+  RegisterPetTemplates(world.templates());
+  GameDatas::UnlockPet(PetID::angel);
+  GameDatas::SetPetEquippedHero(HeroID::Arden, PetID::angel);
+  deck({HeroID::Arden});
+  botTeam(1 - team, {"Arden"});
+  for (int i = 0; i < 10; ++i) world.step(kDt);
+  std::vector<PetCompanion*> pets = world.findObjectsOfType<PetCompanion>();
+  ASSERT_EQ(pets.size(), 1u);
+  EXPECT_EQ(pets[0]->hero.get(), &unitOf(team, 0));
+  BaseObject* pet = pets[0]->Pet();
+  ASSERT_TRUE(pet);
+  const TeamPvP* record = registry->GetTeamPvp(pet);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->TeamPVP, team);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTeams, PlayerTeamHeroes, ::testing::Values(0, 1));
