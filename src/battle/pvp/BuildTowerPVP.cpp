@@ -38,6 +38,7 @@ void BuildTowerPVP::Init(int _team, std::string Id) {
 }
 
 void BuildTowerPVP::InitTower(BaseTower& tower) {
+  if (!PlayerPvP::IsOn()) return;  // no teams outside the two-team battle
   TeamPvP* team = tower.gameObject().getComponentInChildren<TeamPvP>(true);
   if (!team) {
     eng::log::error("Two-team slot {}: tower {} has no team record; it fights for no team", ObjectID,

@@ -74,6 +74,8 @@ constexpr int kArrowOrder = -29500;    // over the slot, under every unit
 constexpr float kRoadHalfWidth = 1.1f;  // the walkable band around a road's centre
 constexpr float kHeroSpotHalf = 1.5f;   // the walkable square around a hero start
 constexpr float kMaxCoordinate = 100;
+constexpr float kGroundWidth = 26;  // the halves' washes reach past the paths' ends
+constexpr float kHalfHeight = 7;
 
 struct PathSpec {
   MovementType type = MovementType::road;
@@ -236,9 +238,15 @@ struct Parts {
 void buildGround(eng::SceneObject& o, Parts& map, const MapVisual* visual) {
   auto& bgObj = child(o, "BackGround", {0, 0, 10});
   map.BackGround = &sprite(bgObj, visual ? visual->BackGround.c_str() : "", kBackgroundOrder);
-  sprite(child(o, "HalfTeam0", {0, -4.5f, 9}), "pvp_half_team0", kHalfOrder);
-  sprite(child(o, "HalfTeam1", {0, 4.5f, 9}), "pvp_half_team1", kHalfOrder);
-  sprite(child(o, "Divider", {0, 0, 8}), "pvp_divider", kDividerOrder);
+  // The wash and wall pictures are small bands stretched across the map.
+  auto stretched = [&](const char* name, const char* picture, float y, int order, eng::Vec2 scale) {
+    auto& obj = child(o, name, {0, y, 9});
+    obj.transform().setLocalScale({scale.x, scale.y, 1});
+    sprite(obj, picture, order);
+  };
+  stretched("HalfTeam0", "pvp_half_team0", -kHalfHeight / 2, kHalfOrder, {kGroundWidth / 0.32f, kHalfHeight / 0.64f});
+  stretched("HalfTeam1", "pvp_half_team1", kHalfHeight / 2, kHalfOrder, {kGroundWidth / 0.32f, kHalfHeight / 0.64f});
+  stretched("Divider", "pvp_divider", 0, kDividerOrder, {kGroundWidth / 0.32f, 1.5f});
 }
 
 void buildEnvironment(eng::SceneObject& o, Parts& map) {
@@ -271,17 +279,28 @@ std::vector<eng::Vec2> buildPaths(eng::SceneObject& o, Parts& map, const MapSpec
     path.countLand = spec.countLand;
     for (eng::Vec2 p : ps.points) child(pathObj, "Point", {p.x, p.y, 0});
     if (ps.type == MovementType::air) continue;  // flyers need no road nor ground
-    for (size_t k = 0; k + 1 < ps.points.size(); ++k) addBand(map.walkableArea, ps.points[k], ps.points[k + 1]);
-    roadPoints.insert(roadPoints.end(), ps.points.begin(), ps.points.end());
-    if (!map.LinePath) continue;
-    eng::SceneObject& road = eng::world().instantiate(*map.LinePath, &o.transform());
-    road.transform().setLocalPosition({0, 0, 0});
-    if (auto* drawer = road.getComponent<CreatorMap_Pathfinding>()) {
+    // The ground follows the road as drawn (its curve), else its centre line.
+    std::vector<eng::Vec2> line = ps.points;
+    CreatorMap_Pathfinding* drawer = nullptr;
+    if (map.LinePath) {
+      eng::SceneObject& road = eng::world().instantiate(*map.LinePath, &o.transform());
+      road.transform().setLocalPosition({0, 0, 0});
+      drawer = road.getComponent<CreatorMap_Pathfinding>();
+    }
+    if (drawer) {
       drawer->MovementType = ps.type;
       for (eng::Vec2 p : ps.points) drawer->controlPoints.emplace_back(p.x, p.y, -3.0f);
       drawer->GenerateSpline();
       if (visual) drawer->SetupLineColor(visual->Line, visual->Road);
+      if (drawer->splinePoints.size() >= 2) {
+        line.clear();
+        for (const eng::Vec3& p : drawer->splinePoints) line.push_back(p.xy());
+      }
+    } else {
+      eng::log::error("Two-team map: no road template; team {}'s road is not drawn", team);
     }
+    for (size_t k = 0; k + 1 < line.size(); ++k) addBand(map.walkableArea, line[k], line[k + 1]);
+    roadPoints.insert(roadPoints.end(), line.begin(), line.end());
   }
   addSquare(map.walkableArea, t.heroStart, kHeroSpotHalf);
   return roadPoints;

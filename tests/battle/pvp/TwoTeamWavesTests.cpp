@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleHooks.h"
+#include "battle/BuildTower.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/WaveHooks.h"
 #include "battle/pvp/GamePlay_SpawnEnemiesPVP.h"
@@ -25,6 +26,7 @@
 #include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
 #include "units/MoveObject.h"
+#include "units/towers/BaseTower.h"
 
 namespace {
 
@@ -280,7 +282,43 @@ TEST_F(TwoTeamBattle, ShippedWavesRunOnBothHalvesToAVictory) {
   ASSERT_TRUE(run([&] { return victories > 0; }, 10));
   EXPECT_EQ(defeats, 0);
   EXPECT_EQ(spawner->SpawnedEnemies(), total);
-  for (const auto& e : log.errors) EXPECT_EQ(e.find("Null Enemy"), std::string::npos) << e;
+  for (const auto& e : log.errors) {
+    EXPECT_EQ(e.find("Null Enemy"), std::string::npos) << e;
+    EXPECT_EQ(e.find("next-wave markers"), std::string::npos) << "scene 4 has none and needs none: " << e;
+  }
+}
+
+// The shipped waves against the bot alone: the player's half is cleared by
+// hand, the bot plays its records on its own slots, and no enemy gets
+// through on its half (lives are shared, so an undefended bot side would
+// lose the player's battle).
+TEST_F(TwoTeamBattle, TheBotsRecordsHoldTheirHalfAgainstTheShippedWaves) {
+  testing_support::LogCapture log;
+  start(nullptr, true);
+  MapPVP* map = spawner->mapPVP.get();
+  const int lives = GamePlay_Data::Healthy();
+  ASSERT_GT(lives, 0);
+  ASSERT_TRUE(run([&] { return spawner->IsWaitingForCall(); }, 10));
+  int leftToCall = GamePlay_Data::MaxWave();
+  ASSERT_TRUE(run([&] {
+    for (MoveFollowPath* w : walkers())
+      if (w->transform().position().y < 0) {
+        SceneObjectExtension::Despawn(&w->gameObject(), true);
+        GamePlay_Data::CountEnemies(GamePlay_Data::CountEnemies() - 1);
+      }
+    if (spawner->IsWaitingForCall() && spawner->ForceNextWave()) --leftToCall;
+    return GamePlay_Data::IsEndBattle;
+  }, 900));
+  run([&] { return victories + defeats > 0; }, 5);
+  EXPECT_EQ(leftToCall, 0);
+  EXPECT_EQ(victories, 1);
+  EXPECT_EQ(defeats, 0);
+  EXPECT_EQ(GamePlay_Data::Healthy(), lives);
+  int botTowers = 0, playerTowers = 0;
+  for (auto& slot : map->buildTowerListEnemy) botTowers += slot && !slot->Towers.empty();
+  for (auto& slot : map->buildTowerList) playerTowers += slot && !slot->Towers.empty();
+  EXPECT_GE(botTowers, 4) << "the bot builds its defence on its own slots";
+  EXPECT_EQ(playerTowers, 0) << "and never on the player's";
 }
 
 }  // namespace
