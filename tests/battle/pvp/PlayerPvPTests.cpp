@@ -510,7 +510,7 @@ class ShippedBotHolds : public ::testing::TestWithParam<size_t> {
   int defeats = 0, victories = 0;
 };
 
-TEST_P(ShippedBotHolds, WavesCalledAsSoonAsOfferedDieOnTheBotsHalf) {
+TEST_P(ShippedBotHolds, WavesCalledAsSoonAsOfferedFromTheStartDieOnTheBotsHalf) {
   PvPScene::Build(world);
   world.step(0.02);
   auto* spawner = dynamic_cast<GamePlay_SpawnEnemiesPVP*>(GamePlay_SpawnEnemies::Instance());
@@ -526,7 +526,6 @@ TEST_P(ShippedBotHolds, WavesCalledAsSoonAsOfferedDieOnTheBotsHalf) {
 
   const int lives = GamePlay_Data::Healthy();
   ASSERT_TRUE(run([&] { return spawner->IsWaitingForCall(); }, 10));
-  run([] { return false; }, 20);  // both sides build before the first call
   const int waves = GamePlay_Data::MaxWave();
   for (int w = 1; w <= waves; ++w) {
     ASSERT_TRUE(run([&] { return spawner->IsWaitingForCall(); }, 120)) << "wave " << w;
