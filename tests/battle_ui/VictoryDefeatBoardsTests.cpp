@@ -10,6 +10,7 @@
 
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
+#include "battle/pvp/PlayerPvP.h"
 #include "battle_ui/EndBoards.h"
 #include "battle_ui/boards/PopupSettingsGamePlay.h"
 #include "battle_ui/hud/HudHooks.h"
@@ -154,17 +155,23 @@ TEST_F(BoardsTest, ContinueGoesOnHomeOrToTheNoticeAfterTheLastMap) {
     int stage, frontier;
     bool continueShown;
     int scene, stageAfter;
+    bool twoTeam = false;
   };
   const Case cases[] = {
       {3, 4, true, 2, 4},     // on to the next stage
       {5, 6, true, 1, 6},     // the frontier opens a world: the menu
       {2, 3, false, 1, 2},    // stage 2 offers only home
       {10, 11, true, 1, 10},  // no map past stage 10
+      {6, 7, false, 1, 6, true},  // the two-team battle has no next stage
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << (c.twoTeam ? ", two teams" : ""));
     GameSetup::stageSelect(c.stage);
     GameDatas::StageCurrent(c.frontier);
+    if (c.twoTeam) {
+      world.createObject("PlayerPvP").addComponent<PlayerPvP>();
+      world.step();
+    }
     loader._currentSceneIndex = 2;
     ASSERT_NE(GamePlay_Data::Instance(), nullptr);
     PopupVictory& v = win(2, 3);
