@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/pvp/DataBot.h"
@@ -33,8 +34,9 @@ class PlayerPvP : public eng::Component {
 
   void AddTeamPvp(::BaseObject* baseObject, TeamPvP* teampvp);
   TeamPvP* GetTeamPvp(const ::BaseObject* baseObject) const;
-  // Sets the player's team, takes a bot record, spawns its heroes for the bot
-  // team and starts its timeline.
+  // Sets the player's team, takes a shipped bot record at random (one made
+  // for the bot's side when there is one; another is played mirrored onto
+  // it), spawns its heroes for the bot team and starts its timeline there.
   void Init(int _PlayerTeam);
   // The same with the record given (its copy is played).
   void Init(int _PlayerTeam, const bot_records::Record& record);
