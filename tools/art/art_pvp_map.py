@@ -53,7 +53,7 @@ def wash(art, colour, alpha, towards_top):
     for y in range(64):
         t = (63 - y) / 63.0 if towards_top else y / 63.0
         a = int(alpha * (0.7 + 0.3 * t))
-        c.rect(0, y, 31, y, (r, g, b, a))
+        c.rect(0, y, 32, y + 1, (r, g, b, a))
     return c
 
 

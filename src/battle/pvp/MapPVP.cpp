@@ -74,8 +74,8 @@ constexpr int kArrowOrder = -29500;    // over the slot, under every unit
 constexpr float kRoadHalfWidth = 1.1f;  // the walkable band around a road's centre
 constexpr float kHeroSpotHalf = 1.5f;   // the walkable square around a hero start
 constexpr float kMaxCoordinate = 100;
-constexpr float kGroundWidth = 26;  // the halves' washes reach past the paths' ends
-constexpr float kHalfHeight = 7;
+constexpr float kGroundWidth = 32;  // the halves' washes reach past the paths' ends
+constexpr float kHalfHeight = 9;  // past the top and bottom of the view
 
 struct PathSpec {
   MovementType type = MovementType::road;
