@@ -13,6 +13,7 @@
 #include "battle/pvp/PlayerPvP.h"
 #include "battle/pvp/PvPHooks.h"
 #include "battle_ui/CameraManager.h"
+#include "battle_ui/heroes/HeroSkillUI.h"
 #include "battle_ui/heroes/HeroUI.h"
 #include "battle_ui/input/CameraDragObject.h"
 #include "data/GameDatas.h"
@@ -221,6 +222,22 @@ TEST_P(PlayerTeamHeroes, TheDeckPlaysForThePlayersTeamWithItsIdsAndPortraits) {
 
   deck({HeroID::Arden, HeroID::Nonja, HeroID::Crogi});
   EXPECT_FALSE(manager->AddHeroUI->activeSelf());
+}
+
+// A charge a cast gives back (its visual missing) reaches the button of the
+// player's hero, known by its name and team; the other team's hero of the
+// same id, or the bare name, reach none.
+TEST_P(PlayerTeamHeroes, ARefundedChargeReachesOnlyThePlayersOwnButton) {
+  const int team = GetParam();
+  deck({HeroID::Arden});
+  HeroSkillUI_SkillManager& button = *manager->HeroSkillUIs.at(HeroID::Arden).get();
+  ASSERT_TRUE(SkillActiveController::onChargeRefunded);
+  button.count(0);
+  for (const std::string& id : {std::string("Arden") + std::to_string(1 - team), std::string("Arden")})
+    SkillActiveController::onChargeRefunded(id);
+  EXPECT_EQ(button.count(), 0);
+  SkillActiveController::onChargeRefunded(unitOf(team, 0).IDObject);
+  EXPECT_EQ(button.count(), 1);
 }
 
 // The pet the player's hero carries comes out beside it on the player's
