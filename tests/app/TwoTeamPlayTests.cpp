@@ -318,9 +318,6 @@ TEST(TwoTeamPlay, TheLobbyLeadsIntoTheBattleWhichIsPlayedToItsEndAndLeftForTheMe
 }
 
 TEST(TwoTeamPlay, APlayerWhoBuildsOnTheirHalfWinsAndTheWinIsStoredForStageSix) {
-  GTEST_SKIP() << "Waits for the two-team waves to be tuned to a player's stage-6 gold: with every slot of our half "
-                  "built and upgraded by the panel, our half falls by wave 4 of 7 (the enemies' stage-6 wave growth "
-                  "outruns the gold its kills pay); remove this line once our half holds.";
   testing_support::LogCapture log;
   eng::World world;
   ASSERT_TRUE(game_boot::drawOffscreen(world, kWidth, kHeight));
