@@ -149,8 +149,12 @@ bool GamePlay_SpawnEnemies::LoadSpawnEnemy() {
                     ? ResourcesData::GetDataSpawnEnemyNormal("Data Spawn Enemy  Map " + std::to_string(n))
                     : ResourcesData::GetDataSpawnEnemyTournament(n);
   }
+  return UseWaveData(fmt::format("GamePlay_SpawnEnemies: stage {} has no wave data", n));
+}
+
+bool GamePlay_SpawnEnemies::UseWaveData(const std::string& missing) {
   if (!dataSpawn || dataSpawn->waves.empty()) {
-    eng::log::error("GamePlay_SpawnEnemies: stage {} has no wave data; the battle cannot run its waves.", n);
+    eng::log::error("{}; the battle cannot run its waves.", missing);
     dataSpawn.reset();
     GamePlay_Data::MaxWave(0);
     GamePlay_Data::WaveCurrent(0);

@@ -133,6 +133,9 @@ class GamePlay_SpawnEnemies : public eng::Component {
   // are none. A drawn path is written into the group, so the loaded wave
   // data keeps it for every later battle of the run.
   int ChoosePath(int w, DataSpawnEnemy::Wave::Group& group, int pathCount);
+  // Takes dataSpawn as the battle's waves and resets the wave counter; when
+  // it holds none, logs `missing`, clears it and answers false.
+  bool UseWaveData(const std::string& missing);
 
   eng::Handle<Map> map_;
   bool waitingForCall_ = false;

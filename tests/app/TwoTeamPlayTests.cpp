@@ -306,25 +306,29 @@ void goHome(eng::World& world, LoadingManager& lm) {
   EXPECT_TRUE(UiMenuManager::Instance());
 }
 
+// A game booted offscreen past its tap prompt, then the lobby and the battle.
+void bootAndPlay(eng::World& world, LoadingManager*& lm, Played& played) {
+  ASSERT_TRUE(game_boot::drawOffscreen(world, kWidth, kHeight));
+  lm = game_boot::bootPastTapPrompt(world);
+  ASSERT_TRUE(lm);
+  enterAndPlay(world, *lm, played);
+}
+
 TEST(TwoTeamPlay, TheLobbyLeadsIntoTheBattleWhichIsPlayedToItsEndAndLeftForTheMenu) {
   testing_support::LogCapture log;
   eng::World world;
-  ASSERT_TRUE(game_boot::drawOffscreen(world, kWidth, kHeight));
-  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
-  ASSERT_TRUE(lm);
+  LoadingManager* lm = nullptr;
   Played played;
-  ASSERT_NO_FATAL_FAILURE(enterAndPlay(world, *lm, played));
+  ASSERT_NO_FATAL_FAILURE(bootAndPlay(world, lm, played));
   goHome(world, *lm);
 }
 
 TEST(TwoTeamPlay, APlayerWhoBuildsOnTheirHalfWinsAndTheWinIsStoredForStageSix) {
   testing_support::LogCapture log;
   eng::World world;
-  ASSERT_TRUE(game_boot::drawOffscreen(world, kWidth, kHeight));
-  LoadingManager* lm = game_boot::bootPastTapPrompt(world);
-  ASSERT_TRUE(lm);
+  LoadingManager* lm = nullptr;
   Played played;
-  ASSERT_NO_FATAL_FAILURE(enterAndPlay(world, *lm, played));
+  ASSERT_NO_FATAL_FAILURE(bootAndPlay(world, lm, played));
   ASSERT_TRUE(played.won) << "the two-team battle was lost: " << played.story;
   EXPECT_GT(GameDatas::GetStarsStage(6, GameLevel::normal), 0) << "the win is stored for stage 6";
   EXPECT_EQ(GameDatas::StageCurrent(), 7) << "stage 6 was the frontier: the win opens stage 7";

@@ -46,16 +46,7 @@ void GamePlay_SpawnEnemiesPVP::Init() {
 bool GamePlay_SpawnEnemiesPVP::LoadSpawnEnemy() {
   if (!DataLocal) DataLocal = DataSpawnEnemy::LoadPackaged(kWaveAssetName);
   dataSpawn = DataLocal;
-  if (!dataSpawn || dataSpawn->waves.empty()) {
-    eng::log::error("GamePlay_SpawnEnemiesPVP: no wave data \"{}\"; the battle cannot run its waves.", kWaveAssetName);
-    dataSpawn.reset();
-    GamePlay_Data::MaxWave(0);
-    GamePlay_Data::WaveCurrent(0);
-    return false;
-  }
-  GamePlay_Data::MaxWave(static_cast<int>(dataSpawn->waves.size()));
-  GamePlay_Data::WaveCurrent(0);
-  return true;
+  return UseWaveData(fmt::format("GamePlay_SpawnEnemiesPVP: no wave data \"{}\"", kWaveAssetName));
 }
 
 // No markers and no countdown: every wave waits for the player's call.

@@ -34,6 +34,7 @@
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
+#include "TwoTeamStage.h"
 #include "units/BaseObject.h"
 #include "units/MoveObject.h"
 #include "units/skills/SkillActiveController.h"
@@ -463,34 +464,8 @@ TEST_F(PlayerPvPTest, OnTeamOneThePlayerFacesABotOnTeamZeroPlayingTheRecordMirro
 // they come, so every life lost is one the bot's half let through. The bot's
 // heroes belong to the battle interface and are not here: its towers alone
 // must hold.
-class ShippedBotHolds : public ::testing::TestWithParam<size_t> {
+class ShippedBotHolds : public ::testing::TestWithParam<size_t>, protected TwoTeamStage {
  protected:
-  ShippedBotHolds() {
-    store.openInMemory();
-    setFoundationPrefs(&store);
-    GameSetup::gameMode = GameMode::normal;
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::bonus = 0;
-    GameSetup::stageSelect(6);
-    GameDatas::StageCurrent(6);
-    GamePlay_Data::IsEndBattle = false;
-    DataSpawnEnemy::ClearPackaged();
-    bot_records::ClearLoaded();
-    WaveHooks::Clear();
-    BattleHooks::showDefeatBoard = [this](std::any) { ++defeats; };
-    BattleHooks::showVictoryBoard = [this](std::any) { ++victories; };
-    PopupManager::CreateInstance();
-    RegisterFoundationPopups(world);
-  }
-  ~ShippedBotHolds() override {
-    WaveHooks::Clear();
-    DataSpawnEnemy::ClearPackaged();
-    bot_records::ClearLoaded();
-    BattleHooks::showDefeatBoard = nullptr;
-    BattleHooks::showVictoryBoard = nullptr;
-    setFoundationPrefs(nullptr);
-  }
-
   // Steps until `done`, clearing the player's half every frame.
   bool run(const std::function<bool()>& done, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
@@ -505,9 +480,6 @@ class ShippedBotHolds : public ::testing::TestWithParam<size_t> {
     return done();
   }
 
-  eng::Prefs store;
-  eng::World world;
-  int defeats = 0, victories = 0;
 };
 
 TEST_P(ShippedBotHolds, WavesCalledAsSoonAsOfferedFromTheStartDieOnTheBotsHalf) {

@@ -25,6 +25,7 @@
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/popups/FoundationPopups.h"
 #include "support/LogCapture.h"
+#include "TwoTeamStage.h"
 #include "units/MoveObject.h"
 #include "units/towers/BaseTower.h"
 
@@ -64,32 +65,8 @@ struct Place {
 
 // Scene 4's battle content with the shipped map, run headless at 0.1 s a
 // frame; the end boards are stand-ins that count their showings.
-class TwoTeamBattle : public ::testing::Test {
+class TwoTeamBattle : public ::testing::Test, protected TwoTeamStage {
  protected:
-  TwoTeamBattle() {
-    store.openInMemory();
-    setFoundationPrefs(&store);
-    GameSetup::gameMode = GameMode::normal;
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::bonus = 0;
-    GameSetup::stageSelect(6);
-    GameDatas::StageCurrent(6);
-    GamePlay_Data::IsEndBattle = false;
-    DataSpawnEnemy::ClearPackaged();
-    WaveHooks::Clear();
-    BattleHooks::showDefeatBoard = [this](std::any) { ++defeats; };
-    BattleHooks::showVictoryBoard = [this](std::any) { ++victories; };
-    PopupManager::CreateInstance();
-    RegisterFoundationPopups(world);
-  }
-  ~TwoTeamBattle() override {
-    WaveHooks::Clear();
-    DataSpawnEnemy::ClearPackaged();
-    BattleHooks::showDefeatBoard = nullptr;
-    BattleHooks::showVictoryBoard = nullptr;
-    setFoundationPrefs(nullptr);
-  }
-
   // Builds the content and runs the scene-ready set-up; `waves` in place of
   // the shipped ones when given. `botPlays` false holds the bot's replay, so
   // only the waves act on the field.
@@ -153,10 +130,7 @@ class TwoTeamBattle : public ::testing::Test {
     return static_cast<size_t>(std::count(list.begin(), list.end(), p));
   }
 
-  eng::Prefs store;
-  eng::World world;
   GamePlay_SpawnEnemiesPVP* spawner = nullptr;
-  int defeats = 0, victories = 0;
 };
 
 // Three packs of one wave: six enemies counted at the call, the first pair
