@@ -67,6 +67,13 @@ void BuildTowerPVP::lateUpdate() {
   const bool own = IsOwn();
   if (eng::SceneObject* arrow = Arrow.get())
     if (arrow->activeSelf() != own) arrow->setActive(own);
+  // The other team's builds are none of the player's taps: its slots never
+  // keep a range circle up (a finished tower shows its range until the
+  // player taps elsewhere, which on the bot's half never comes).
+  if (BuildTower* slot = build.get(); slot && !own && (slot->IsShowRange || slot->isShowCreate)) {
+    slot->OffAllRange();
+    slot->OffRangeInCreate();
+  }
   // The touch area may be made after the slot started (the battle interface
   // gives the player's slots theirs); the other team's stays off.
   if (!colDetech && build && build->Collider2D) {

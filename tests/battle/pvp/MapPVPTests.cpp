@@ -321,6 +321,24 @@ TEST_F(TwoTeamTowers, TowersJoinTheirSlotsTeamWithIdsBySlotNameAndStackIndex) {
   EXPECT_EQ(teamOf(own)->TeamPVP, 0);
 }
 
+// A finished tower shows its slot's range until the player taps elsewhere;
+// on the bot's half no tap ever comes, so its circles go at once.
+TEST_F(TwoTeamTowers, OnlyThePlayersSlotsKeepTheirRangeCircleUp) {
+  BuildTower& theirs = *map->buildTowerListTeam1[2];
+  BuildTower& mine = *map->buildTowerListTeam0[2];
+  for (BuildTower* slot : {&theirs, &mine}) {
+    ASSERT_NE(slot->OnSpawnedTower("archer", "archer1", slot->PivotSpawn.get()), nullptr);
+    slot->ShowRangeBigger();
+    slot->ShowRangeInCreate();
+  }
+  world->step();
+  world->step();
+  ASSERT_TRUE(mine.Range && theirs.Range);
+  EXPECT_TRUE(mine.Range->gameObject().activeSelf());
+  EXPECT_FALSE(theirs.Range->gameObject().activeSelf());
+  EXPECT_FALSE(theirs.IsShowRange || theirs.isShowCreate);
+}
+
 TEST_F(TwoTeamTowers, ATowerWithoutATeamRecordIsLogged) {
   testing_support::LogCapture log;
   BuildTower& slot = *map->buildTowerListTeam0[2];
