@@ -77,20 +77,20 @@ constexpr float kMaxCoordinate = 100;
 constexpr float kGroundWidth = 32;  // the halves' washes reach past the paths' ends
 constexpr float kHalfHeight = 9;  // past the top and bottom of the view
 
-struct PathSpec {
+struct PathLayout {
   MovementType type = MovementType::road;
   std::vector<eng::Vec2> points;
 };
-struct TeamSpec {
-  std::vector<PathSpec> paths;
+struct TeamLayout {
+  std::vector<PathLayout> paths;
   std::vector<eng::Vec2> slots;
   eng::Vec2 heroStart;
 };
-struct MapSpec {
+struct MapLayout {
   MapType mapType = MapType::Grass;
   float pointDistance = 0.5f, radius = 0.5f;
   int countLand = 3;
-  std::vector<TeamSpec> teams;
+  std::vector<TeamLayout> teams;
 };
 
 std::optional<eng::Vec2> readPoint(const Json& j) {
@@ -123,7 +123,7 @@ std::optional<float> readPositive(const Json& j, const char* key, float fallback
 
 // The two teams' layout; empty (logged) when the asset is missing or any part
 // of it is malformed: a half-read map would give the teams unequal halves.
-std::optional<MapSpec> readSpec() {
+std::optional<MapLayout> readLayout() {
   const char* name = MapPVP::kAssetName;
   std::optional<Json> j = eng::assets().loadJson(name);
   if (!j || !j->is_object()) {
@@ -134,29 +134,29 @@ std::optional<MapSpec> readSpec() {
     eng::log::error("Two-team map \"{}\": {}; the map has no paths", name, what);
     return std::nullopt;
   };
-  MapSpec spec;
+  MapLayout layout;
   if (j->contains("MapType")) {
     auto t = (*j)["MapType"].is_string() ? enum_detail::tryParse<MapType>((*j)["MapType"].get<std::string>())
                                          : std::nullopt;
     if (!t) return fail("unknown MapType");
-    spec.mapType = *t;
+    layout.mapType = *t;
   }
-  auto pd = readPositive(*j, "pointDistance", spec.pointDistance, 10);
-  auto r = readPositive(*j, "radius", spec.radius, 10);
-  auto lanes = readPositive(*j, "countLand", static_cast<float>(spec.countLand), 15);
+  auto pd = readPositive(*j, "pointDistance", layout.pointDistance, 10);
+  auto r = readPositive(*j, "radius", layout.radius, 10);
+  auto lanes = readPositive(*j, "countLand", static_cast<float>(layout.countLand), 15);
   if (!pd || !r || !lanes || *lanes != std::floor(*lanes)) return fail("bad pointDistance, radius or countLand");
-  spec.pointDistance = *pd;
-  spec.radius = *r;
-  spec.countLand = static_cast<int>(*lanes);
+  layout.pointDistance = *pd;
+  layout.radius = *r;
+  layout.countLand = static_cast<int>(*lanes);
   const Json* teams = j->contains("teams") ? &(*j)["teams"] : nullptr;
   if (!teams || !teams->is_array() || teams->size() != 2) return fail("\"teams\" must list two teams");
   for (size_t t = 0; t < 2; ++t) {
     const Json& tj = (*teams)[t];
-    TeamSpec team;
+    TeamLayout team;
     if (!tj.is_object() || !tj.contains("paths") || !tj["paths"].is_array())
       return fail("team " + std::to_string(t) + " has no paths");
     for (const Json& pj : tj["paths"]) {
-      PathSpec path;
+      PathLayout path;
       auto type = pj.is_object() && pj.contains("type") && pj["type"].is_string()
                       ? enum_detail::tryParse<MovementType>(pj["type"].get<std::string>())
                       : std::nullopt;
@@ -173,19 +173,19 @@ std::optional<MapSpec> readSpec() {
     if (!slots || !hero) return fail("team " + std::to_string(t) + " has malformed slots or hero start");
     team.slots = std::move(*slots);
     team.heroStart = *hero;
-    spec.teams.push_back(std::move(team));
+    layout.teams.push_back(std::move(team));
   }
   // Every pack walks the same path and lane on both sides.
   for (MovementType type : {MovementType::road, MovementType::air}) {
-    auto count = [type](const TeamSpec& team) {
+    auto count = [type](const TeamLayout& team) {
       int n = 0;
-      for (const PathSpec& p : team.paths) n += p.type == type;
+      for (const PathLayout& p : team.paths) n += p.type == type;
       return n;
     };
-    if (count(spec.teams[0]) != count(spec.teams[1]))
+    if (count(layout.teams[0]) != count(layout.teams[1]))
       return fail("the teams have different numbers of " + ExtensionMethods::ToStringCached(type) + " paths");
   }
-  return spec;
+  return layout;
 }
 
 eng::SceneObject& child(eng::SceneObject& parent, const std::string& name, eng::Vec3 at = {}) {
@@ -264,19 +264,19 @@ void buildEnvironment(eng::SceneObject& o, Parts& map) {
 
 // One team's paths (their objects and drawn roads) and walkable bands;
 // returns the centre points of its roads (where its slots rally).
-std::vector<eng::Vec2> buildPaths(eng::SceneObject& o, Parts& map, const MapSpec& spec, int team,
+std::vector<eng::Vec2> buildPaths(eng::SceneObject& o, Parts& map, const MapLayout& layout, int team,
                                   eng::SceneObject& parent, const MapVisual* visual) {
   std::vector<eng::Vec2> roadPoints;
-  const TeamSpec& t = spec.teams[static_cast<size_t>(team)];
+  const TeamLayout& t = layout.teams[static_cast<size_t>(team)];
   for (size_t i = 0; i < t.paths.size(); ++i) {
-    const PathSpec& ps = t.paths[i];
+    const PathLayout& ps = t.paths[i];
     auto& pathObj = child(parent, "Path" + std::to_string(i));
     auto& path = pathObj.addComponent<PathMap>();
     path.type = ps.type;
     path.wayType = WayType::normal;
-    path.pointDistance = spec.pointDistance;
-    path.radius = spec.radius;
-    path.countLand = spec.countLand;
+    path.pointDistance = layout.pointDistance;
+    path.radius = layout.radius;
+    path.countLand = layout.countLand;
     for (eng::Vec2 p : ps.points) child(pathObj, "Point", {p.x, p.y, 0});
     if (ps.type == MovementType::air) continue;  // flyers need no road nor ground
     // The ground follows the road as drawn (its curve), else its centre line.
@@ -308,9 +308,9 @@ std::vector<eng::Vec2> buildPaths(eng::SceneObject& o, Parts& map, const MapSpec
 
 // One team's slots: child i of the team's slot parent, each with its team
 // record, both pictures and the arrow over the player's own.
-void buildSlots(Parts& map, const MapSpec& spec, int team, eng::SceneObject& parent,
+void buildSlots(Parts& map, const MapLayout& layout, int team, eng::SceneObject& parent,
                 const std::vector<eng::Vec2>& roadPoints) {
-  const TeamSpec& t = spec.teams[static_cast<size_t>(team)];
+  const TeamLayout& t = layout.teams[static_cast<size_t>(team)];
   auto& list = team == 0 ? map.buildObjects : map.buildObjectsTeam1;
   for (size_t i = 0; i < t.slots.size(); ++i) {
     eng::Vec2 at = t.slots[i];
@@ -336,12 +336,12 @@ void buildSlots(Parts& map, const MapSpec& spec, int team, eng::SceneObject& par
 
 void buildMapPVP(eng::SceneObject& o) {
   eng::Templates& templates = eng::world().templates();
-  std::optional<MapSpec> spec = readSpec();
+  std::optional<MapLayout> layout = readLayout();
   Parts parts;
   parts.LinePath = templates.find("LinePath");
   parts.buildTower = templates.find("BuildTowerSlot");
   ::MapVisualDatas visuals = MapVisualDatas::Load();
-  const ::MapType mapType = spec ? spec->mapType : MapType::Grass;
+  const ::MapType mapType = layout ? layout->mapType : MapType::Grass;
   const MapVisual* visual = visuals.GetBackGroundSpawn(mapType);
   if (!visual) eng::log::error("Two-team map: theme {} has no visual record", static_cast<int>(mapType));
 
@@ -354,17 +354,17 @@ void buildMapPVP(eng::SceneObject& o) {
   auto& heroStart0 = child(o, "HeroStartPoint");
   auto& heroStart1 = child(o, "HeroStartTeam1");
   auto& heroPoints = child(o, "HeroPoints");
-  if (spec) {
-    std::vector<eng::Vec2> road0 = buildPaths(o, parts, *spec, 0, paths0, visual);
-    std::vector<eng::Vec2> road1 = buildPaths(o, parts, *spec, 1, paths1, visual);
+  if (layout) {
+    std::vector<eng::Vec2> road0 = buildPaths(o, parts, *layout, 0, paths0, visual);
+    std::vector<eng::Vec2> road1 = buildPaths(o, parts, *layout, 1, paths1, visual);
     if (parts.buildTower) {
-      buildSlots(parts, *spec, 0, slots0, road0);
-      buildSlots(parts, *spec, 1, slots1, road1);
+      buildSlots(parts, *layout, 0, slots0, road0);
+      buildSlots(parts, *layout, 1, slots1, road1);
     } else {
       eng::log::error("Two-team map: no build-slot template; slots are not built");
     }
-    heroStart0.transform().setLocalPosition({spec->teams[0].heroStart.x, spec->teams[0].heroStart.y, 0});
-    heroStart1.transform().setLocalPosition({spec->teams[1].heroStart.x, spec->teams[1].heroStart.y, 0});
+    heroStart0.transform().setLocalPosition({layout->teams[0].heroStart.x, layout->teams[0].heroStart.y, 0});
+    heroStart1.transform().setLocalPosition({layout->teams[1].heroStart.x, layout->teams[1].heroStart.y, 0});
   }
 
   // Added last: it collects what stands above when it wakes.
